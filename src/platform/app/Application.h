@@ -1,0 +1,32 @@
+#pragma once
+// Application: the process around the runtime — data folder, log file, settings store, the
+// frame clock for the mode, and the frame loop until quit or the frame budget.
+#include <memory>
+
+#include "platform/app/CommandLine.h"
+#include "platform/core/Runtime.h"
+#include "platform/store/Files.h"
+#include "platform/store/PlayerSettings.h"
+
+namespace engine {
+
+class Application {
+public:
+    explicit Application(const CommandLine& options);  // throws FileError/StoreError with the path
+    ~Application();
+
+    Runtime& runtime() { return *runtime_; }
+    Files& files() { return *files_; }
+    PlayerSettings& settings() { return *settings_; }
+    bool headless() const { return headless_; }
+    int Run();  // frames until Quit or the --frames budget; the exit code
+
+private:
+    CommandLine options_;
+    bool headless_;
+    std::unique_ptr<Files> files_;
+    std::unique_ptr<PlayerSettings> settings_;
+    std::unique_ptr<Runtime> runtime_;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "platform/app/CommandLine.h"
+
+#include <charconv>
+
+namespace engine {
+
+namespace {
+
+template <class T>
+T ParseNumber(const std::string& flag, const std::string& text, T min) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < min)
+        throw CommandLineError(flag + " expects a whole number of at least " + std::to_string(min) + ", got '" + text + "'");
+    return value;
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine line;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw CommandLineError(flag + " needs a value");
+            return args[++i];
+        };
+        if (flag == "--headless")
+            line.headless = true;
+        else if (flag == "--frames")
+            line.frames = ParseNumber<int64_t>(flag, value(), 0);
+        else if (flag == "--data-dir")
+            line.dataDir = value();
+        else if (flag == "--seed")
+            line.seed = ParseNumber<uint32_t>(flag, value(), 0);
+        else if (flag == "--help" || flag == "-h")
+            line.help = true;
+        else
+            throw CommandLineError("unknown flag '" + flag + "'");
+    }
+    return line;
+}
+
+const char* CommandLine::Usage() {
+    return "usage: pullpour [--headless] [--frames N] [--data-dir DIR] [--seed N]\n"
+           "  --headless      run without a window, fast-forwarding 1/60 s per frame\n"
+           "  --frames N      stop after N frames\n"
+           "  --data-dir DIR  where the save file, the settings store and log.txt live\n"
+           "                  (default: $XDG_DATA_HOME/pullpour or ~/.local/share/pullpour)\n"
+           "  --seed N        seed of the random generator\n";
+}
+
+}  // namespace engine

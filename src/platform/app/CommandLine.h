@@ -1,0 +1,26 @@
+#pragma once
+// The game's command line: flags of the desktop build (the phone build has none).
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct CommandLineError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct CommandLine {
+    bool headless = false;                 // --headless, or no display present
+    std::optional<int64_t> frames;         // --frames N: stop after N frames
+    std::optional<std::string> dataDir;    // --data-dir DIR: save file, settings, log
+    std::optional<uint32_t> seed;          // --seed N: the random generator's seed
+    bool help = false;                     // --help
+
+    static CommandLine Parse(const std::vector<std::string>& args);  // throws CommandLineError naming the flag
+    static const char* Usage();
+};
+
+}  // namespace engine

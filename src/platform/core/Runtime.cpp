@@ -1,0 +1,543 @@
+#include "platform/core/Runtime.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Dispatcher.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace engine {
+
+namespace {
+Runtime* current = nullptr;
+// Frame times are sums of binary fractions; a wait of 0.5 s at 60 fps must end on frame 30.
+constexpr double kTimeTolerance = 1e-6;
+}  // namespace
+
+struct Runtime::ScheduledCall {
+    Ref<Component> owner;
+    std::string key;
+    double due = 0;
+    uint64_t order = 0;
+    std::function<void()> call;
+    bool cancelled = false;
+};
+
+Runtime::Runtime(std::unique_ptr<FrameClock> clock) : clock_(std::move(clock)), previous_(current) {
+    current = this;
+    Time::Reset();
+    active_ = &CreateScene("Untitled", -1, true);
+    persistent_ = &CreateScene("DontDestroyOnLoad", -1, true);
+}
+
+Runtime::~Runtime() {
+    for (auto& scene : scenes_)
+        for (auto& root : scene->roots_) Destroy(*root);
+    FinishDestroys();
+    tasks_.clear();
+    calls_.clear();
+    scenes_.clear();
+    modules_.clear();
+    current = previous_;
+}
+
+Runtime& Runtime::Current() {
+    assert(current && "no engine::Runtime is live");
+    return *current;
+}
+
+bool Runtime::HasCurrent() { return current != nullptr; }
+
+// ---- scenes and objects ----
+
+Scene& Runtime::CreateScene(std::string name, int buildIndex, bool live) {
+    scenes_.push_back(std::make_unique<Scene>(std::move(name), buildIndex, live));
+    return *scenes_.back();
+}
+
+void Runtime::SetActiveScene(Scene& scene) { active_ = &scene; }
+
+void Runtime::UnloadScene(Scene& scene) {
+    assert(&scene != persistent_);
+    for (auto& root : scene.roots_) Destroy(*root);
+    if (std::find(pendingSceneUnloads_.begin(), pendingSceneUnloads_.end(), &scene) == pendingSceneUnloads_.end())
+        pendingSceneUnloads_.push_back(&scene);
+}
+
+SceneObject& Runtime::CreateObject(std::string name, SceneObject* parent) {
+    if (!parent) return CreateObjectIn(*active_, std::move(name));
+    auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
+    SceneObject& o = *object;
+    o.scene_ = parent->scene_;
+    o.parent_ = parent;
+    o.constructing_ = buildDepth_ > 0;
+    parent->children_.push_back(std::move(object));
+    o.RefreshActiveInHierarchy();
+    if (o.constructing_) built_.push_back(&o);
+    return o;
+}
+
+SceneObject& Runtime::CreateObjectIn(Scene& scene, std::string name) {
+    auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
+    SceneObject& o = *object;
+    o.scene_ = &scene;
+    o.constructing_ = buildDepth_ > 0;
+    scene.roots_.push_back(std::move(object));
+    o.RefreshActiveInHierarchy();
+    if (o.constructing_) built_.push_back(&o);
+    return o;
+}
+
+void Runtime::DontDestroyOnLoad(SceneObject& object) {
+    SceneObject& root = *object.root();
+    if (root.scene_ == persistent_) return;
+    auto& roots = root.scene_->roots_;
+    auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& p) { return p.get() == &root; });
+    persistent_->roots_.push_back(std::move(*it));
+    roots.erase(it);
+    root.VisitDepthFirst([this](SceneObject& o) { o.scene_ = persistent_; });
+}
+
+Runtime::BuildScope::BuildScope(Runtime& runtime) : runtime_(runtime) { ++runtime_.buildDepth_; }
+
+Runtime::BuildScope::~BuildScope() {
+    if (--runtime_.buildDepth_ > 0) return;
+    std::vector<SceneObject*> built = std::move(runtime_.built_);
+    runtime_.built_.clear();
+    for (SceneObject* o : built) o->constructing_ = false;
+    // Activate from the topmost built objects; their subtrees follow depth first.
+    for (SceneObject* o : built) {
+        if (o->IsDestroyed()) continue;
+        bool parentBuilt = o->parent_ && std::find(built.begin(), built.end(), o->parent_) != built.end();
+        if (!parentBuilt && o->activeInHierarchy()) runtime_.Activate(*o);
+    }
+}
+
+// ---- lifecycle ----
+
+template <class F>
+void Runtime::Guarded(Component& c, const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(what) + " of " + c.DebugName() + " failed: " + e.what());
+    }
+}
+
+void Runtime::AttachComponent(SceneObject& object, Component& c, uint32_t hooks) {
+    c.hooks_ = hooks;
+    c.creationIndex_ = nextCreationIndex_++;
+    allComponents_.push_back(&c);
+    if (hooks & kHookFixedUpdate) fixedList_.push_back(&c);
+    if (hooks & kHookUpdate) updateList_.push_back(&c);
+    if (hooks & kHookLateUpdate) lateList_.push_back(&c);
+    if (!object.constructing_ && object.activeInHierarchy()) CallAwakeAndEnable(c);
+}
+
+void Runtime::CallAwakeAndEnable(Component& c) {
+    if (c.IsDestroyed()) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        Guarded(c, "Awake", [&] { c.Awake(); });
+    }
+    if (c.IsDestroyed() || c.enabledCalled_ || !c.enabledSelf() || !c.object_->activeInHierarchy()) return;
+    c.enabledCalled_ = true;
+    if (!c.started_ && !c.startPending_) {
+        c.startPending_ = true;
+        pendingStart_.push_back(&c);
+    }
+    Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+}
+
+void Runtime::CallDisable(Component& c) {
+    if (!c.enabledCalled_) return;
+    c.enabledCalled_ = false;
+    Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void Runtime::Activate(SceneObject& root) {
+    // Snapshot first: callbacks may add, move or switch off objects of this subtree.
+    std::vector<Ref<SceneObject>> objects;
+    root.VisitDepthFirst([&](SceneObject& o) { objects.emplace_back(&o); });
+    for (auto& ref : objects) {
+        SceneObject* o = ref;
+        if (!o || o->constructing_ || !o->activeInHierarchy()) continue;
+        std::vector<Ref<Component>> comps;
+        for (auto& c : o->components_) comps.emplace_back(c.get());
+        for (auto& cref : comps)
+            if (Component* c = cref; c && o->activeInHierarchy()) CallAwakeAndEnable(*c);
+    }
+}
+
+void Runtime::Deactivate(SceneObject& root) {
+    std::vector<Ref<SceneObject>> objects;
+    root.VisitDepthFirst([&](SceneObject& o) { objects.emplace_back(&o); });
+    for (auto& ref : objects) {
+        SceneObject* o = ref;
+        if (!o || o->activeInHierarchy()) continue;
+        std::vector<Ref<Component>> comps;
+        for (auto& c : o->components_) comps.emplace_back(c.get());
+        for (auto& cref : comps)
+            if (Component* c = cref) {
+                KillRoutinesOf(*c);
+                CallDisable(*c);
+            }
+    }
+}
+
+void Runtime::OnActiveChanged(SceneObject& object, bool nowActive) {
+    if (object.constructing_) return;
+    if (nowActive)
+        Activate(object);
+    else
+        Deactivate(object);
+}
+
+void Runtime::OnEnabledChanged(Component& c, bool nowEnabled) {
+    if (c.IsDestroyed() || c.object_->constructing_ || !c.object_->activeInHierarchy()) return;
+    if (nowEnabled)
+        CallAwakeAndEnable(c);
+    else
+        CallDisable(c);
+}
+
+void Runtime::NotifyChanged(SceneObject& object, uint32_t changes) {
+    for (auto& m : modules_) m->OnObjectChanged(object, changes);
+}
+
+// ---- destroying ----
+
+void Runtime::MarkDestroyed(SceneObject& object) {
+    object.VisitDepthFirst([this](SceneObject& o) {
+        for (auto& c : o.components_) {
+            KillRoutinesOf(*c);
+            c->ReleaseHandle();
+        }
+        o.ReleaseHandle();
+    });
+}
+
+void Runtime::Destroy(Object& target) {
+    if (target.IsDestroyed()) return;
+    if (auto* object = dynamic_cast<SceneObject*>(&target)) {
+        MarkDestroyed(*object);
+        pendingObjectDestroys_.push_back(object);
+    } else if (auto* c = dynamic_cast<Component*>(&target)) {
+        KillRoutinesOf(*c);
+        c->ReleaseHandle();
+        pendingComponentDestroys_.push_back(c);
+    }
+}
+
+void Runtime::DestroyImmediate(Object& target) {
+    Destroy(target);
+    FinishDestroys();
+}
+
+void Runtime::FinishDestroys() {
+    while (!pendingObjectDestroys_.empty() || !pendingComponentDestroys_.empty()) {
+        auto objects = std::move(pendingObjectDestroys_);
+        auto components = std::move(pendingComponentDestroys_);
+        pendingObjectDestroys_.clear();
+        pendingComponentDestroys_.clear();
+
+        // Drop entries whose object goes anyway with a destroyed ancestor.
+        auto coveredByAncestor = [](const SceneObject* o) {
+            for (const SceneObject* p = o->parent_; p; p = p->parent_)
+                if (p->IsDestroyed()) return true;
+            return false;
+        };
+        std::erase_if(objects, coveredByAncestor);
+        std::erase_if(components, [&](Component* c) { return c->object_->IsDestroyed(); });
+
+        std::vector<Component*> dying = components;
+        for (SceneObject* o : objects)
+            o->VisitDepthFirst([&](SceneObject& d) {
+                for (auto& c : d.components_) dying.push_back(c.get());
+            });
+        for (Component* c : dying) CallDisable(*c);
+        for (Component* c : dying)
+            if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+
+        for (Component* c : components) DeleteComponent(*c);
+        for (SceneObject* o : objects) DeleteObject(*o);
+    }
+    for (Scene* scene : pendingSceneUnloads_) {
+        if (!scene->roots_.empty()) continue;  // something was added to it meanwhile; keep it
+        if (active_ == scene) active_ = nullptr;
+        std::erase_if(scenes_, [&](const auto& s) { return s.get() == scene; });
+    }
+    pendingSceneUnloads_.clear();
+    if (!active_) active_ = &CreateScene("Untitled", -1, true);
+}
+
+void Runtime::DeleteComponent(Component& c) {
+    std::replace(allComponents_.begin(), allComponents_.end(), &c, static_cast<Component*>(nullptr));
+    for (auto* list : {&fixedList_, &updateList_, &lateList_, &pendingStart_, &startBatch_})
+        std::replace(list->begin(), list->end(), &c, static_cast<Component*>(nullptr));
+    listsHaveHoles_ = true;
+    auto& comps = c.object_->components_;
+    std::erase_if(comps, [&](const auto& p) { return p.get() == &c; });
+}
+
+void Runtime::DeleteObject(SceneObject& object) {
+    // Unlist every component of the subtree in one pass over the lists.
+    std::vector<Component*> gone;
+    object.VisitDepthFirst([&](SceneObject& o) {
+        for (auto& c : o.components_) gone.push_back(c.get());
+    });
+    if (!gone.empty()) {
+        std::sort(gone.begin(), gone.end());
+        auto isGone = [&](Component* c) { return c && std::binary_search(gone.begin(), gone.end(), c); };
+        for (auto* list : {&allComponents_, &fixedList_, &updateList_, &lateList_, &pendingStart_, &startBatch_})
+            std::replace_if(list->begin(), list->end(), isGone, static_cast<Component*>(nullptr));
+        listsHaveHoles_ = true;
+    }
+    auto& siblings = object.parent_ ? object.parent_->children_ : object.scene_->roots_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
+    std::unique_ptr<SceneObject> owned = std::move(*it);
+    siblings.erase(it);
+}
+
+void Runtime::CompactLists() {
+    for (auto* list : {&allComponents_, &fixedList_, &updateList_, &lateList_, &pendingStart_})
+        std::erase(*list, static_cast<Component*>(nullptr));
+    listsHaveHoles_ = false;
+}
+
+SceneObject* Runtime::Find(std::string_view name) const {
+    for (const auto& scene : scenes_) {
+        if (!scene->isLive()) continue;
+        for (const auto& root : scene->roots_) {
+            std::vector<SceneObject*> stack{root.get()};
+            while (!stack.empty()) {
+                SceneObject* o = stack.back();
+                stack.pop_back();
+                if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
+                if (o->name() == name) return o;
+                for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+            }
+        }
+    }
+    return nullptr;
+}
+
+// ---- the frame ----
+
+void Runtime::Step() {
+    Dispatcher::RunPending();
+    for (auto& m : modules_) m->ReadInput();
+
+    double real = std::min(clock_->NextFrameSeconds(), static_cast<double>(Time::maximumDeltaTime));
+    Time::unscaledDeltaTime = static_cast<float>(real);
+    Time::deltaTime = static_cast<float>(real * Time::timeScale);
+    Time::time += real * Time::timeScale;
+    Time::unscaledTime += real;
+    ++Time::frameCount;
+
+    RunStarts();
+    RunFixedSteps();
+    for (auto& m : modules_) m->DeliverPointerEvents();
+
+    RunStage(updateList_, &Component::Update, "Update");
+    ResumeRoutines(false);
+    RunScheduledCalls();
+    for (auto& m : modules_) m->AdvanceTweens();
+    RunStage(lateList_, &Component::LateUpdate, "LateUpdate");
+
+    for (auto& m : modules_) m->Render();
+    FinishDestroys();
+    if (listsHaveHoles_) CompactLists();
+    for (auto& m : modules_) m->FinishFrame();
+}
+
+void Runtime::RunFrames(int64_t frames) {
+    for (int64_t i = 0; i < frames && !quitRequested_; ++i) Step();
+}
+
+void Runtime::RunStarts() {
+    startBatch_ = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (size_t i = 0; i < startBatch_.size(); ++i) {
+        Component* c = startBatch_[i];
+        if (!c || c->IsDestroyed()) continue;
+        if (!c->enabledCalled_) {
+            pendingStart_.push_back(c);  // switched off before its Start: waits for the next enable
+            continue;
+        }
+        c->startPending_ = false;
+        c->started_ = true;
+        Guarded(*c, "Start", [&] { c->Start(); });
+    }
+    startBatch_.clear();
+}
+
+void Runtime::RunFixedSteps() {
+    if (Time::timeScale <= 0) return;
+    fixedAccumulator_ += Time::deltaTime;
+    float frameDelta = Time::deltaTime;
+    while (fixedAccumulator_ + kTimeTolerance >= Time::fixedDeltaTime) {
+        fixedAccumulator_ -= Time::fixedDeltaTime;
+        Time::fixedTime += Time::fixedDeltaTime;
+        Time::inFixedStep = true;
+        Time::deltaTime = Time::fixedDeltaTime;
+        RunStage(fixedList_, &Component::FixedUpdate, "FixedUpdate");
+        ResumeRoutines(true);
+        for (auto& m : modules_) m->StepPhysics(Time::fixedDeltaTime);
+        Time::inFixedStep = false;
+        Time::deltaTime = frameDelta;
+    }
+}
+
+void Runtime::RunStage(std::vector<Component*>& list, void (Component::*hook)(), const char* name) {
+    // Components added during the stage have not started, so the size can be read each time.
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c || !c->started_ || !c->enabledCalled_ || c->IsDestroyed()) continue;
+        Guarded(*c, name, [&] { (c->*hook)(); });
+    }
+}
+
+// ---- routines ----
+
+RoutineHandle Runtime::StartRoutine(Component& owner, Routine routine) {
+    if (owner.IsDestroyed() || !owner.object_->activeInHierarchy()) {
+        Log::Error("cannot start a routine on " + owner.DebugName() + ": its object is inactive or destroyed");
+        return {};
+    }
+    auto task = std::make_unique<RoutineTask>();
+    task->id = nextRoutineId_++;
+    task->owner = &owner;
+    task->root = routine.Release();
+    task->root.promise().task = task.get();
+    task->leaf = task->root;
+    RoutineTask& t = *task;
+    tasks_.push_back(std::move(task));
+    Resume(t);
+    return {t.id};
+}
+
+void Runtime::Resume(RoutineTask& task) {
+    task.wait = {};
+    task.running = true;
+    task.leaf.resume();
+    task.running = false;
+    if (task.root.done()) {
+        task.finished = true;
+        if (task.root.promise().error) {
+            try {
+                std::rethrow_exception(task.root.promise().error);
+            } catch (const std::exception& e) {
+                Log::Error("routine of " + (task.owner ? task.owner->DebugName() : std::string("?")) + " failed: " + e.what());
+            }
+        }
+    }
+    if (task.finished || task.killed) {
+        task.root.destroy();
+        task.root = {};
+        task.finished = true;
+    }
+}
+
+RoutineTask* Runtime::FindTask(uint64_t id) const {
+    for (const auto& t : tasks_)
+        if (t->id == id && !t->finished && !t->killed) return t.get();
+    return nullptr;
+}
+
+bool Runtime::IsRunning(RoutineHandle handle) const { return handle && FindTask(handle.id) != nullptr; }
+
+void Runtime::StopRoutine(RoutineHandle handle) {
+    if (RoutineTask* t = FindTask(handle.id)) {
+        t->killed = true;
+        if (!t->running) {
+            t->root.destroy();
+            t->root = {};
+            t->finished = true;
+        }
+    }
+}
+
+void Runtime::StopAllRoutines(Component& owner) { KillRoutinesOf(owner); }
+
+void Runtime::KillRoutinesOf(Component& c) {
+    for (auto& t : tasks_)
+        if (t->owner == &c && !t->finished && !t->killed) StopRoutine({t->id});
+}
+
+bool Runtime::WaitOver(const RoutineTask& task, bool fixedStep) const {
+    const WaitSpec& w = task.wait;
+    if (fixedStep) return w.kind == WaitKind::FixedStep;
+    switch (w.kind) {
+        case WaitKind::GameTime: return Time::time - w.began + kTimeTolerance >= w.duration;
+        case WaitKind::RealTime: return Time::unscaledTime - w.began + kTimeTolerance >= w.duration;
+        case WaitKind::Frame: return Time::frameCount > w.beganFrame;
+        case WaitKind::Predicate: return w.done();
+        case WaitKind::FixedStep:
+        case WaitKind::None: return false;
+    }
+    return false;
+}
+
+void Runtime::ResumeRoutines(bool fixedStep) {
+    // Each task is looked at once per pass; tasks started during the pass wait for the next.
+    size_t count = tasks_.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineTask& t = *tasks_[i];
+        if (t.finished || t.killed || t.running) continue;
+        bool over = false;
+        try {
+            over = WaitOver(t, fixedStep);
+        } catch (const std::exception& e) {
+            Log::Error("wait condition of a routine of " + t.owner->DebugName() + " failed: " + e.what());
+            StopRoutine({t.id});
+            continue;
+        }
+        if (over) Resume(t);
+    }
+    std::erase_if(tasks_, [](const auto& t) { return t->finished; });
+}
+
+// ---- scheduled calls ----
+
+void Runtime::Invoke(Component& owner, std::string key, float delay, std::function<void()> call) {
+    auto entry = std::make_unique<ScheduledCall>();
+    entry->owner = &owner;
+    entry->key = std::move(key);
+    entry->due = Time::time + std::max(0.0f, delay);
+    entry->order = nextCallOrder_++;
+    entry->call = std::move(call);
+    calls_.push_back(std::move(entry));
+}
+
+void Runtime::CancelInvoke(Component& owner, std::string_view key) {
+    for (auto& c : calls_)
+        if (c->owner.id() == owner.id() && (key.empty() || c->key == key)) c->cancelled = true;
+}
+
+bool Runtime::IsInvoking(const Component& owner, std::string_view key) const {
+    for (const auto& c : calls_)
+        if (!c->cancelled && c->owner.id() == owner.id() && c->owner && (key.empty() || c->key == key)) return true;
+    return false;
+}
+
+void Runtime::RunScheduledCalls() {
+    std::erase_if(calls_, [](const auto& c) { return c->cancelled || !c->owner; });
+    if (Time::timeScale <= 0 || calls_.empty()) return;
+    std::vector<ScheduledCall*> due;
+    for (auto& c : calls_)
+        if (Time::time + kTimeTolerance >= c->due) due.push_back(c.get());
+    std::sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->due != b->due ? a->due < b->due : a->order < b->order; });
+    for (ScheduledCall* c : due) {
+        if (c->cancelled || !c->owner) continue;
+        c->cancelled = true;
+        Component& owner = *c->owner;
+        Guarded(owner, "scheduled call", [&] { c->call(); });
+    }
+    std::erase_if(calls_, [](const auto& c) { return c->cancelled || !c->owner; });
+}
+
+}  // namespace engine
