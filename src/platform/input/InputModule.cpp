@@ -1,0 +1,72 @@
+#include "platform/input/InputModule.h"
+
+#include <algorithm>
+
+#include "platform/core/Time.h"
+
+namespace engine {
+
+InputModule::InputModule() { Input::state() = {}; }
+
+InputModule::~InputModule() { Input::state() = {}; }
+
+void InputModule::AddSource(std::unique_ptr<InputSource> source) { sources_.push_back(std::move(source)); }
+
+void InputModule::Push(const InputEvent& event) { queue_.push_back(event); }
+
+void InputModule::ReadInput() {
+    // The frame about to begin is frameCount + 1: clocks advance after input is read.
+    for (auto& source : sources_) {
+        polled_.clear();
+        source->Poll(Time::frameCount + 1, polled_);
+        queue_.insert(queue_.end(), polled_.begin(), polled_.end());
+    }
+    Input::State& s = Input::state();
+    s.down = s.up = false;
+    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
+    for (Touch& t : s.touches) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
+    }
+    while (!queue_.empty()) {
+        const InputEvent& e = queue_.front();
+        bool changesPrimary = e.fingerId == 0 && e.kind != InputEvent::Kind::Move;
+        if (changesPrimary && (s.down || s.up)) break;
+        Apply(e);
+        queue_.pop_front();
+    }
+}
+
+void InputModule::Apply(const InputEvent& e) {
+    Input::State& s = Input::state();
+    auto touch = std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
+    switch (e.kind) {
+        case InputEvent::Kind::Press:
+            if (touch == s.touches.end()) s.touches.push_back({e.fingerId, e.position, {}, TouchPhase::Began});
+            if (e.fingerId == 0) {
+                s.down = true;
+                s.held = true;
+            }
+            break;
+        case InputEvent::Kind::Move:
+            if (touch != s.touches.end()) {
+                touch->deltaPosition += e.position - touch->position;
+                touch->position = e.position;
+                if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
+            }
+            break;
+        case InputEvent::Kind::Release:
+            if (touch != s.touches.end()) {
+                touch->position = e.position;
+                touch->phase = TouchPhase::Ended;
+            }
+            if (e.fingerId == 0 && s.held) {
+                s.up = true;
+                s.held = false;
+            }
+            break;
+    }
+    if (e.fingerId == 0) s.position = e.position;
+}
+
+}  // namespace engine
