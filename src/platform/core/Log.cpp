@@ -1,0 +1,122 @@
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::FILE* file = nullptr;
+    std::filesystem::path filePath;
+    std::vector<LogCapture*> captures;  // innermost last
+};
+
+// Function-local so logging works from other statics' constructors and destructors.
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+const char* Prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "[info] ";
+        case LogLevel::Warning: return "[warning] ";
+        case LogLevel::Error: return "[error] ";
+    }
+    return "[error] ";
+}
+
+// Must be called with the lock held.
+void CloseFileLocked(LogState& state) {
+    if (state.file) std::fclose(state.file);
+    state.file = nullptr;
+    state.filePath.clear();
+}
+
+}  // namespace
+
+void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Log::Write(LogLevel level, std::string_view text) {
+    std::string line = Prefix(level);
+    line.append(text);
+    line.push_back('\n');
+
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    bool quiet = false;
+    if (!state.captures.empty()) {
+        LogCapture* capture = state.captures.back();
+        capture->lines_.push_back({level, std::string(text)});
+        quiet = capture->quiet_;
+    }
+    if (!quiet) std::fwrite(line.data(), 1, line.size(), stderr);
+    if (state.file) {
+        // Flushed per line so a crash keeps everything logged before it.
+        if (std::fwrite(line.data(), 1, line.size(), state.file) != line.size() || std::fflush(state.file) != 0) {
+            std::string failure = std::string(Prefix(LogLevel::Error)) + "Cannot write the log file " +
+                                  state.filePath.string() + " (" + std::strerror(errno) + "); logging to stderr only\n";
+            std::fwrite(failure.data(), 1, failure.size(), stderr);
+            CloseFileLocked(state);
+        }
+    }
+}
+
+void Log::SetFile(const std::filesystem::path& file) {
+    std::FILE* opened = std::fopen(file.c_str(), "a");
+    if (!opened) throw std::runtime_error("Cannot open the log file " + file.string() + ": " + std::strerror(errno));
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    CloseFileLocked(state);
+    state.file = opened;
+    state.filePath = file;
+}
+
+void Log::CloseFile() {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    CloseFileLocked(state);
+}
+
+void Log::Attach(LogCapture* capture) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.captures.push_back(capture);
+}
+
+void Log::Detach(LogCapture* capture) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    std::erase(state.captures, capture);
+}
+
+LogCapture::LogCapture(bool quiet) : quiet_(quiet) { Log::Attach(this); }
+
+LogCapture::~LogCapture() { Log::Detach(this); }
+
+std::vector<LogLine> LogCapture::lines() const {
+    std::lock_guard lock(State().mutex);
+    return lines_;
+}
+
+bool LogCapture::Contains(LogLevel level, std::string_view text) const {
+    std::lock_guard lock(State().mutex);
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const LogLine& line) { return line.level == level && line.text == text; });
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(State().mutex);
+    lines_.clear();
+}
+
+}  // namespace engine

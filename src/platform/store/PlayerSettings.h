@@ -1,0 +1,67 @@
+#pragma once
+// The player's settings: integers, floats and texts by key, in an SQLite file in the data
+// folder. Every write is committed before it returns, so a crash never loses or tears a value
+// and the next read sees it. A value keeps the type it was written with: reading it as another
+// type (an int key through GetString or GetFloat, say) returns the fallback. Main thread only.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/store/StoreError.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class PlayerSettings {
+public:
+    // A file that is not a settings store is moved aside (with its -wal and -shm files), logged as
+    // an error, and replaced by an empty store. StoreError if no store can be opened at all.
+    explicit PlayerSettings(std::filesystem::path databaseFile);
+    ~PlayerSettings();
+    PlayerSettings(const PlayerSettings&) = delete;
+    PlayerSettings& operator=(const PlayerSettings&) = delete;
+
+    int GetInt(std::string_view key, int fallback = 0) const;                        // fallback if absent or not an int
+    void SetInt(std::string_view key, int value);                                    // StoreError with the key if the write fails
+    float GetFloat(std::string_view key, float fallback = 0) const;                  // fallback if absent or not a float
+    void SetFloat(std::string_view key, float value);                                // StoreError for NaN, which cannot be stored
+    std::string GetString(std::string_view key, std::string fallback = "") const;    // fallback if absent or not a text
+    void SetString(std::string_view key, std::string_view value);                    // any bytes, stored verbatim
+    bool Has(std::string_view key) const;                                            // a value of any type is stored
+    void Delete(std::string_view key);                                               // no-op if absent
+    void DeleteAll();                                                                // empties the store
+
+    const std::filesystem::path& file() const { return file_; }  // the database, as an absolute path
+
+    static void SetCurrent(PlayerSettings* settings);  // the store game code uses; nullptr for none
+    static PlayerSettings& Current();                  // StoreError if none is set
+
+private:
+    struct DatabaseCloser {
+        void operator()(sqlite3* database) const;
+    };
+    struct StatementFinalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+    std::string TryOpen();  // "" once open, else why the file is no settings store; StoreError for other failures
+    void Close();           // statements first, then the connection
+    std::string Classify(int code, const char* message) const;  // the reason for codes that mean a damaged file, else throws
+    bool Lookup(std::string_view key, const std::function<void(sqlite3_stmt*)>& readRow) const;  // false if absent
+    void Run(sqlite3_stmt* statement, const std::string& what,
+             const std::function<bool(sqlite3_stmt*)>& bind);  // binds (false if refused), steps and resets a write
+
+    std::filesystem::path file_;
+    std::unique_ptr<sqlite3, DatabaseCloser> database_;
+    Statement select_;
+    Statement upsert_;
+    Statement delete_;
+    Statement deleteAll_;
+};
+
+}  // namespace engine
