@@ -1,0 +1,156 @@
+#include "platform/render/Display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cassert>
+#include <cstdlib>
+
+#include "platform/render/RenderError.h"
+#include "platform/render/SdlHandles.h"
+#include "platform/render/SdlSubsystem.h"
+
+namespace engine {
+
+namespace {
+
+bool EnvironmentSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+void ClearTarget(SDL_Renderer* renderer) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+}
+
+}  // namespace
+
+bool Display::DisplayAvailable() { return EnvironmentSet("DISPLAY") || EnvironmentSet("WAYLAND_DISPLAY"); }
+
+std::unique_ptr<Display> Display::OpenWindow(const WindowSettings& settings) {
+    std::unique_ptr<Display> display(new Display());
+    display->sdl = std::make_unique<SdlSubsystem>(SdlSubsystem::Part::Video);
+    display->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       settings.width, settings.height,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!display->window) throw RenderError::FromSdl("cannot open the window");
+    display->renderer =
+        SDL_CreateRenderer(display->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // No GPU driver (a bare X server, the dummy driver): the software renderer draws the same frames.
+    if (!display->renderer) display->renderer = SDL_CreateRenderer(display->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!display->renderer) throw RenderError::FromSdl("cannot create a renderer for the window");
+    SDL_SetRenderDrawBlendMode(display->renderer, SDL_BLENDMODE_BLEND);
+    return display;
+}
+
+std::unique_ptr<Display> Display::CreateOffscreen(int pixelWidth, int pixelHeight) {
+    assert(pixelWidth > 0 && pixelHeight > 0);
+    std::unique_ptr<Display> display(new Display());
+    display->sdl = std::make_unique<SdlSubsystem>(SdlSubsystem::Part::Base);
+    display->surface = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!display->surface) throw RenderError::FromSdl("cannot create an offscreen surface");
+    display->renderer = SDL_CreateSoftwareRenderer(display->surface);
+    if (!display->renderer) throw RenderError::FromSdl("cannot create the offscreen renderer");
+    display->offscreenWidth = pixelWidth;
+    display->offscreenHeight = pixelHeight;
+    SDL_SetRenderDrawBlendMode(display->renderer, SDL_BLENDMODE_BLEND);
+    ClearTarget(display->renderer);
+    return display;
+}
+
+Display::~Display() {
+    if (resizedTarget) SDL_DestroyTexture(resizedTarget);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    if (window) SDL_DestroyWindow(window);
+}
+
+int Display::PixelWidth() const {
+    if (!window) return offscreenWidth;
+    int width = 0;
+    SDL_GetRendererOutputSize(renderer, &width, nullptr);
+    return width;
+}
+
+int Display::PixelHeight() const {
+    if (!window) return offscreenHeight;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, nullptr, &height);
+    return height;
+}
+
+int Display::WindowWidth() const {
+    if (!window) return offscreenWidth;
+    int width = 0;
+    SDL_GetWindowSize(window, &width, nullptr);
+    return width;
+}
+
+int Display::WindowHeight() const {
+    if (!window) return offscreenHeight;
+    int height = 0;
+    SDL_GetWindowSize(window, nullptr, &height);
+    return height;
+}
+
+float Display::PixelsPerPoint() const {
+    const int points = WindowWidth();
+    return points > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(points) : 1.0f;
+}
+
+std::string Display::RendererName() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) throw RenderError::FromSdl("cannot query the renderer");
+    return info.name;
+}
+
+void Display::Resize(int pixelWidth, int pixelHeight) {
+    assert(!window && "a window is resized by its user");
+    assert(pixelWidth > 0 && pixelHeight > 0);
+    // The renderer stays, so every texture made on it stays valid: sizes other than the
+    // surface's are drawn into a target texture instead.
+    SDL_Texture* target = nullptr;
+    if (pixelWidth != surface->w || pixelHeight != surface->h) {
+        target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixelWidth,
+                                   pixelHeight);
+        if (!target) throw RenderError::FromSdl("cannot resize the offscreen target");
+    }
+    if (SDL_SetRenderTarget(renderer, target) != 0) {
+        if (target) SDL_DestroyTexture(target);
+        throw RenderError::FromSdl("cannot resize the offscreen target");
+    }
+    if (resizedTarget) SDL_DestroyTexture(resizedTarget);
+    resizedTarget = target;
+    offscreenWidth = pixelWidth;
+    offscreenHeight = pixelHeight;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    ClearTarget(renderer);
+}
+
+void Display::Present() { SDL_RenderPresent(renderer); }
+
+void Display::ReadPixels(int x, int y, int width, int height, void* rgba, int pitch) const {
+    const SDL_Rect area{x, y, width, height};
+    if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, rgba, pitch) != 0)
+        throw RenderError::FromSdl("cannot read the frame's pixels");
+}
+
+void Display::Screenshot(const std::filesystem::path& file) const {
+    const int width = PixelWidth();
+    const int height = PixelHeight();
+    SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!image) throw RenderError::FromSdl("cannot make the screenshot '" + file.string() + "'");
+    ReadPixels(0, 0, width, height, image->pixels, image->pitch);
+    if (IMG_SavePNG(image.get(), file.string().c_str()) != 0)
+        throw RenderError::FromSdl("cannot write the screenshot '" + file.string() + "'");
+}
+
+Color Display::ReadPixel(int x, int y) const {
+    assert(x >= 0 && y >= 0 && x < PixelWidth() && y < PixelHeight());
+    uint8_t rgba[4];
+    ReadPixels(x, y, 1, 1, rgba, 4);
+    return {rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f, rgba[3] / 255.0f};
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "platform/render/Texture.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+#include "platform/render/RenderError.h"
+
+namespace engine {
+
+Texture::Texture(SDL_Renderer* renderer, SDL_Surface* pixels, Filter filter)
+    : texture(SDL_CreateTextureFromSurface(renderer, pixels)) {
+    if (!texture) throw RenderError::FromSdl("cannot upload a texture");
+    width = pixels->w;
+    height = pixels->h;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, filter == Filter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+Texture::~Texture() {
+    if (texture) SDL_DestroyTexture(texture);
+}
+
+Texture::Texture(Texture&& other) noexcept
+    : texture(std::exchange(other.texture, nullptr)), width(other.width), height(other.height) {}
+
+Texture& Texture::operator=(Texture&& other) noexcept {
+    if (this != &other) {
+        if (texture) SDL_DestroyTexture(texture);
+        texture = std::exchange(other.texture, nullptr);
+        width = other.width;
+        height = other.height;
+    }
+    return *this;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// A picture uploaded to one display's renderer; owns its SDL texture, so it must be gone
+// before that display is.
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture {
+public:
+    enum class Filter { Nearest, Linear };
+
+    Texture(SDL_Renderer* renderer, SDL_Surface* pixels, Filter filter);  // throws RenderError
+    ~Texture();
+    Texture(Texture&& other) noexcept;
+    Texture& operator=(Texture&& other) noexcept;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return width; }    // pixels
+    int Height() const { return height; }  // pixels
+    SDL_Texture* Native() const { return texture; }
+
+private:
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+}  // namespace engine
