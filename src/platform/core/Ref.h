@@ -3,6 +3,8 @@
 // Game code keeps these across frames, never raw pointers.
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <type_traits>
 
 #include "platform/core/Object.h"
@@ -44,3 +46,10 @@ private:
 };
 
 }  // namespace engine
+
+template <class T>
+struct std::hash<engine::Ref<T>> {
+    size_t operator()(const engine::Ref<T>& r) const {
+        return std::hash<uint64_t>{}((static_cast<uint64_t>(r.id().index) << 32) | r.id().generation);
+    }
+};
