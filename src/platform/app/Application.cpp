@@ -1,34 +1,42 @@
 #include "platform/app/Application.h"
 
-#include <cstdlib>
-
+#include "platform/audio/AudioModule.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputModule.h"
+#include "platform/render/Display.h"
+#include "platform/render/RenderModule.h"
+#include "platform/tween/TweenManager.h"
 
 namespace engine {
 
 namespace {
-bool DisplayPresent() {
-    const char* x = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (wayland && *wayland);
-}
+constexpr int kHeadlessWidth = 1080;
+constexpr int kHeadlessHeight = 1920;
+constexpr int64_t kScreenshotFrames = 60;  // a second of play when only a picture is asked for
 }  // namespace
 
 Application::Application(const CommandLine& options)
-    : options_(options), headless_(options.headless || !DisplayPresent()) {
+    : options_(options), headless_(options.headless || !Display::DisplayAvailable()) {
     files_ = std::make_unique<Files>(options.dataDir ? std::filesystem::path(*options.dataDir) : Files::DefaultDataFolder());
     Log::SetFile(files_->Resolve(Log::FileName));
     settings_ = std::make_unique<PlayerSettings>(files_->Resolve("settings.db"));
     PlayerSettings::SetCurrent(settings_.get());
     if (options.seed) Random::Seed(*options.seed);
+
     std::unique_ptr<FrameClock> clock;
     if (headless_)
         clock = std::make_unique<FixedFrameClock>();
     else
         clock = std::make_unique<RealFrameClock>();
     runtime_ = std::make_unique<Runtime>(std::move(clock));
+    runtime_->AddModule<InputModule>();
+    runtime_->AddModule<TweenManager>();
+    auto& audio = runtime_->AddModule<AudioModule>(headless_ ? AudioModule::Output::FrameClock : AudioModule::Output::Device);
+    if (options.audioOut) audio.RecordTo(*options.audioOut);
+    runtime_->AddModule<RenderModule>(headless_ ? Display::CreateOffscreen(kHeadlessWidth, kHeadlessHeight)
+                                                : Display::OpenWindow());
     Log::Info(std::string("Pull & Pour ") + PP_VERSION + " started " + (headless_ ? "headless" : "windowed") +
               ", data folder " + files_->root().string());
 }
@@ -41,8 +49,12 @@ Application::~Application() {
 }
 
 int Application::Run() {
-    int64_t budget = options_.frames.value_or(-1);
-    while (!runtime_->quitRequested() && (budget < 0 || Time::frameCount < budget)) runtime_->Step();
+    int64_t budget = options_.frames.value_or(options_.screenshot ? kScreenshotFrames : -1);
+    while (!runtime_->quitRequested() && (budget < 0 || Time::frameCount < budget)) {
+        if (options_.screenshot && Time::frameCount + 1 == budget)
+            runtime_->FindModule<RenderModule>()->RequestScreenshot(*options_.screenshot);
+        runtime_->Step();
+    }
     Log::Info("stopped after " + std::to_string(Time::frameCount) + " frames");
     return 0;
 }

@@ -17,6 +17,8 @@ struct CommandLine {
     std::optional<int64_t> frames;         // --frames N: stop after N frames
     std::optional<std::string> dataDir;    // --data-dir DIR: save file, settings, log
     std::optional<uint32_t> seed;          // --seed N: the random generator's seed
+    std::optional<std::string> screenshot; // --screenshot FILE: PNG of the last frame
+    std::optional<std::string> audioOut;   // --audio-out FILE: WAV of everything the mixer played
     bool help = false;                     // --help
 
     static CommandLine Parse(const std::vector<std::string>& args);  // throws CommandLineError naming the flag
