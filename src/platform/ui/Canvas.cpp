@@ -1,0 +1,58 @@
+#include "platform/ui/Canvas.h"
+
+#include <optional>
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/RenderContext.h"
+#include "platform/render/Renderer2D.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Graphic.h"
+
+namespace engine {
+
+float Canvas::ScaleFactor() const {
+    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    return scaler ? scaler->ScaleFactor({static_cast<float>(Screen::width), static_cast<float>(Screen::height)}) : 1.0f;
+}
+
+Vec2 Canvas::size() const {
+    const float scale = ScaleFactor();
+    return {static_cast<float>(Screen::width) / scale, static_cast<float>(Screen::height) / scale};
+}
+
+UiFrame Canvas::RootFrame() const {
+    const float scale = ScaleFactor();
+    const Vec2 s = size();
+    // Canvas units have y up about the screen's centre; pixels have y down from the top-left.
+    return {Affine2{scale, 0, 0, -scale, Screen::width / 2.0f, Screen::height / 2.0f},
+            Rect{-s.x / 2, -s.y / 2, s.x, s.y}};
+}
+
+void Canvas::UpdateLayout() { CanvasTree::Build(*this, nodes_); }
+
+void Canvas::Draw(RenderContext& context) {
+    CanvasTree::Build(*this, nodes_);
+    std::optional<Rect> clip;
+    for (const UiNode& node : nodes_) {
+        if (node.clip != clip) {
+            if (node.clip)
+                context.renderer.SetClip(*node.clip);
+            else
+                context.renderer.ClearClip();
+            clip = node.clip;
+        }
+        for (Graphic* graphic : node.object->GetComponents<Graphic>()) {
+            if (!graphic->isActiveAndEnabled()) continue;
+            try {
+                graphic->Draw(context, node.frame, node.alpha);
+            } catch (const std::exception& e) {
+                Log::Error("drawing " + graphic->DebugName() + " failed: " + e.what());
+            }
+        }
+    }
+    if (clip) context.renderer.ClearClip();
+}
+
+}  // namespace engine

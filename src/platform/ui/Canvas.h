@@ -1,0 +1,30 @@
+#pragma once
+// The root of a user-interface tree, drawn over the world in screen pixels. Its rectangle is the
+// whole screen in canvas units (pixels ÷ the scale factor of the CanvasScaler on its object, if
+// any), centred on its origin; a RectTransform on its own object is ignored. Canvases are
+// ordered like every drawable (sorting layer, then sortingOrder); inside one, an element draws
+// before its children, children in child order. A canvas below another draws itself.
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/Renderable.h"
+#include "platform/ui/CanvasTree.h"
+#include "platform/ui/UiFrame.h"
+
+namespace engine {
+
+class Canvas : public Renderable {
+public:
+    float ScaleFactor() const;   // screen pixels per canvas unit
+    Vec2 size() const;           // the screen in canvas units
+    UiFrame RootFrame() const;   // the canvas rectangle and its map to pixels
+    void UpdateLayout();         // runs the size fitters and layout groups below it now
+
+    bool IsOverlay() const override { return true; }
+    void Draw(RenderContext& context) override;
+
+private:
+    std::vector<UiNode> nodes_;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/content/TypeBuilder.h"
+
+namespace engine {
+
+Color Graphic::DrawColor(float groupAlpha) const {
+    return {color.r * stateTint_.r, color.g * stateTint_.g, color.b * stateTint_.b,
+            color.a * stateTint_.a * groupAlpha};
+}
+
+void Graphic::Reflect(TypeBuilder<Graphic>& t) {
+    t.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Base of what a canvas draws in an element's rectangle: a colour, whether hit tests land on it,
+// and the tint a selectable gives it for its state.
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/ui/UiFrame.h"
+
+namespace engine {
+
+template <class T> class TypeBuilder;
+
+struct RenderContext;
+
+class Graphic : public Behaviour {
+public:
+    Color color = Color::White();  /// Multiplies the picture or the text, alpha included.
+    bool raycastTarget = true;     /// Hit tests land on its rectangle and stop there.
+
+    Color stateTint() const { return stateTint_; }
+    void SetStateTint(Color tint) { stateTint_ = tint; }  // by a selectable, for its state
+    Color DrawColor(float groupAlpha) const;              // colour × tint, alpha also × the groups' alpha
+
+    virtual void Draw(RenderContext& context, const UiFrame& frame, float groupAlpha) = 0;
+
+    static void Reflect(TypeBuilder<Graphic>& t);
+
+private:
+    Color stateTint_ = Color::White();
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "platform/ui/Selectable.h"
+
+#include "platform/content/TypeBuilder.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace engine {
+
+bool Selectable::IsInteractable() const {
+    if (!interactable) return false;
+    for (const SceneObject* o = &sceneObject(); o; o = o->parent())
+        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>())
+            if (group->isActiveAndEnabled() && !group->interactable) return false;
+    return true;
+}
+
+Selectable::State Selectable::state() const {
+    if (!IsInteractable()) return State::Disabled;
+    if (pointerDown_) return State::Pressed;
+    if (pointerInside_) return State::Highlighted;
+    return State::Normal;
+}
+
+Graphic* Selectable::Target() const { return targetGraphic.IsSet() ? targetGraphic.get() : GetComponent<Graphic>(); }
+
+void Selectable::ApplyTint() {
+    Graphic* target = Target();
+    if (!target) return;
+    Color tint = colors.normalColor;
+    switch (state()) {
+        case State::Normal: break;
+        case State::Highlighted: tint = colors.highlightedColor; break;
+        case State::Pressed: tint = colors.pressedColor; break;
+        case State::Disabled: tint = colors.disabledColor; break;
+    }
+    const float k = colors.colorMultiplier;
+    target->SetStateTint({tint.r * k, tint.g * k, tint.b * k, tint.a * k});
+}
+
+void Selectable::Update() { ApplyTint(); }
+
+void Selectable::OnDisable() {
+    pointerDown_ = pointerInside_ = false;
+    if (Graphic* target = Target()) target->SetStateTint(Color::White());
+}
+
+void Selectable::OnPointerDown(PointerEventData&) {
+    pointerDown_ = true;
+    ApplyTint();
+}
+
+void Selectable::OnPointerUp(PointerEventData&) {
+    pointerDown_ = false;
+    ApplyTint();
+}
+
+void Selectable::OnPointerEnter(PointerEventData&) {
+    pointerInside_ = true;
+    ApplyTint();
+}
+
+void Selectable::OnPointerExit(PointerEventData&) {
+    pointerInside_ = false;
+    ApplyTint();
+}
+
+void ColorBlock::Reflect(TypeBuilder<ColorBlock>& t) {
+    t.Field("normalColor", &ColorBlock::normalColor)
+        .Field("highlightedColor", &ColorBlock::highlightedColor)
+        .Field("pressedColor", &ColorBlock::pressedColor)
+        .Field("disabledColor", &ColorBlock::disabledColor)
+        .Field("colorMultiplier", &ColorBlock::colorMultiplier);
+}
+
+void Selectable::Reflect(TypeBuilder<Selectable>& t) {
+    t.Field("interactable", &Selectable::interactable)
+        .Field("targetGraphic", &Selectable::targetGraphic)
+        .Field("colors", &Selectable::colors);
+}
+
+}  // namespace engine
