@@ -7,13 +7,13 @@
 #include "platform/input/InputModule.h"
 #include "platform/render/Display.h"
 #include "platform/render/RenderModule.h"
+#include "platform/render/WindowFrontEnd.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/UiModule.h"
 
 namespace engine {
 
 namespace {
-constexpr int kHeadlessWidth = 1080;
-constexpr int kHeadlessHeight = 1920;
 constexpr int64_t kScreenshotFrames = 60;  // a second of play when only a picture is asked for
 }  // namespace
 
@@ -32,16 +32,17 @@ Application::Application(const CommandLine& options)
         clock = std::make_unique<RealFrameClock>();
     runtime_ = std::make_unique<Runtime>(std::move(clock));
     runtime_->AddModule<InputModule>();
+    runtime_->AddModule<UiModule>();
     runtime_->AddModule<TweenManager>();
     auto& audio = runtime_->AddModule<AudioModule>(headless_ ? AudioModule::Output::FrameClock : AudioModule::Output::Device);
     if (options.audioOut) audio.RecordTo(*options.audioOut);
-    runtime_->AddModule<RenderModule>(headless_ ? Display::CreateOffscreen(kHeadlessWidth, kHeadlessHeight)
-                                                : Display::OpenWindow());
+    frontEnd_ = std::make_unique<WindowFrontEnd>(*runtime_, !headless_);
     Log::Info(std::string("Pull & Pour ") + PP_VERSION + " started " + (headless_ ? "headless" : "windowed") +
               ", data folder " + files_->root().string());
 }
 
 Application::~Application() {
+    frontEnd_.reset();
     runtime_.reset();
     PlayerSettings::SetCurrent(nullptr);
     settings_.reset();
@@ -52,8 +53,9 @@ int Application::Run() {
     int64_t budget = options_.frames.value_or(options_.screenshot ? kScreenshotFrames : -1);
     while (!runtime_->quitRequested() && (budget < 0 || Time::frameCount < budget)) {
         if (options_.screenshot && Time::frameCount + 1 == budget)
-            runtime_->FindModule<RenderModule>()->RequestScreenshot(*options_.screenshot);
+            frontEnd_->render().RequestScreenshot(*options_.screenshot);
         runtime_->Step();
+        frontEnd_->EndFrame();
     }
     Log::Info("stopped after " + std::to_string(Time::frameCount) + " frames");
     return 0;

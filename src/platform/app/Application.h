@@ -5,6 +5,7 @@
 
 #include "platform/app/CommandLine.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/WindowFrontEnd.h"
 #include "platform/store/Files.h"
 #include "platform/store/PlayerSettings.h"
 
@@ -27,6 +28,7 @@ private:
     std::unique_ptr<Files> files_;
     std::unique_ptr<PlayerSettings> settings_;
     std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<WindowFrontEnd> frontEnd_;  // gone before the runtime it added modules to
 };
 
 }  // namespace engine

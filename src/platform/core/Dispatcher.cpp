@@ -1,10 +1,10 @@
 #include "platform/core/Dispatcher.h"
 
-#include <deque>
 #include <exception>
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -14,7 +14,8 @@ namespace {
 
 struct DispatcherQueue {
     std::mutex mutex;
-    std::deque<std::function<void()>> calls;
+    std::vector<std::function<void()>> calls;
+    std::vector<std::function<void()>> batch;  // main thread only; swapped with `calls`, so frames reuse both buffers
 };
 
 DispatcherQueue& Queue() {
@@ -31,12 +32,13 @@ void Dispatcher::Post(std::function<void()> call) {
 }
 
 void Dispatcher::RunPending() {
-    std::deque<std::function<void()>> batch;
+    DispatcherQueue& queue = Queue();
+    std::vector<std::function<void()>>& batch = queue.batch;
     {
         // Taking the whole queue makes calls posted while the batch runs wait for the next frame,
         // and lets other threads post without waiting for game code.
-        DispatcherQueue& queue = Queue();
         std::lock_guard lock(queue.mutex);
+        if (queue.calls.empty()) return;
         batch.swap(queue.calls);
     }
     for (auto& call : batch) {
@@ -48,6 +50,7 @@ void Dispatcher::RunPending() {
             Log::Error("Dispatched call failed with an exception that is not a std::exception");
         }
     }
+    batch.clear();
 }
 
 std::size_t Dispatcher::PendingCount() {
@@ -57,7 +60,7 @@ std::size_t Dispatcher::PendingCount() {
 }
 
 void Dispatcher::Clear() {
-    std::deque<std::function<void()>> dropped;
+    std::vector<std::function<void()>> dropped;
     {
         DispatcherQueue& queue = Queue();
         std::lock_guard lock(queue.mutex);

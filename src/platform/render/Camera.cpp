@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/content/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Screen.h"
 
@@ -42,6 +43,10 @@ Rect Camera::WorldView() const {
     float halfW = halfH * static_cast<float>(Screen::width) / static_cast<float>(Screen::height);
     Vec3 c = sceneObject().position();
     return {c.x - halfW, c.y - halfH, 2 * halfW, 2 * halfH};
+}
+
+void Camera::Reflect(TypeBuilder<Camera>& t) {
+    t.Field("orthographicSize", &Camera::orthographicSize).Field("backgroundColor", &Camera::backgroundColor);
 }
 
 }  // namespace engine

@@ -6,12 +6,14 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class Camera : public Behaviour {
 public:
     float orthographicSize = 5;              /// Half the visible height, world units.
     Color backgroundColor{0.2f, 0.3f, 0.4f, 1};
 
-    static Camera* main();                   // the first enabled camera, in creation order; null if none
+    static Camera* main();                   // the enabled camera enabled first; null if none
 
     Vec2 WorldToScreenPoint(Vec2 world) const;   // pixels, top-left origin, y down
     Vec2 ScreenToWorldPoint(Vec2 screen) const;
@@ -21,6 +23,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    static void Reflect(TypeBuilder<Camera>& t);
 };
 
 }  // namespace engine

@@ -1,10 +1,14 @@
 #include "platform/render/RenderModule.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <array>
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/Renderable.h"
@@ -23,9 +27,32 @@ RenderModule* RenderModule::Current() {
     return Runtime::HasCurrent() ? Runtime::Current().FindModule<RenderModule>() : nullptr;
 }
 
+namespace {
+constexpr float ShakeAmplitude = 0.05f;  // world units at the start of a shake
+// A fixed jiggle, one entry per frame, so a shake draws the same frames every run.
+constexpr std::array<Vec2, 4> ShakePattern{Vec2{1, 0.5f}, Vec2{-1, -0.3f}, Vec2{0.6f, -1}, Vec2{-0.4f, 1}};
+}  // namespace
+
 void RenderModule::UpdateScreenFacts() {
     Screen::width = display_->PixelWidth();
     Screen::height = display_->PixelHeight();
+    if (SDL_Window* window = display_->NativeWindow()) {
+        float dpi = 0;
+        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) == 0 && dpi > 0)
+            Screen::dpi = dpi;
+    }
+}
+
+void RenderModule::ShakeView(float seconds) {
+    shakeLength_ = shakeLeft_ = seconds;
+    shakeFrame_ = 0;
+}
+
+Vec2 RenderModule::ShakeOffset() const {
+    if (shakeLeft_ <= 0) return {};
+    const Camera* camera = Camera::main();
+    const float pixels = ShakeAmplitude * (camera ? camera->PixelsPerUnit() : 1.0f) * shakeLeft_ / shakeLength_;
+    return ShakePattern[shakeFrame_ % ShakePattern.size()] * pixels;
 }
 
 void RenderModule::RequestScreenshot(std::filesystem::path file) { screenshot_ = std::move(file); }
@@ -50,6 +77,10 @@ void RenderModule::Register(Renderable& r) {
 void RenderModule::Unregister(Renderable& r) { std::erase(drawables_, &r); }
 
 void RenderModule::Render() {
+    if (shakeLeft_ > 0) {  // real time, counted from the first frame after the shake began
+        if (shakeFrame_ > 0) shakeLeft_ -= Time::unscaledDeltaTime;
+        ++shakeFrame_;
+    }
     if (!display_->IsWindowed() && !screenshot_) return;
     DrawNow();
     if (screenshot_) {
@@ -70,6 +101,9 @@ void RenderModule::DrawNow() {
     renderer_.Clear(camera ? camera->backgroundColor : Color::Black());
     RenderContext context{renderer_, textures_, text_, camera, camera ? camera->WorldToScreenMatrix() : Affine2{},
                           camera ? camera->PixelsPerUnit() : 1.0f};
+    const Vec2 shake = ShakeOffset();
+    context.worldToScreen.tx += shake.x;
+    context.worldToScreen.ty += shake.y;
     sorted_ = drawables_;
     auto key = [this](const Renderable* r) {
         return std::make_tuple(r->IsOverlay(), SortingLayerIndex(r->sortingLayerName), r->sortingOrder,

@@ -36,6 +36,8 @@ public:
     void SetSortingLayers(std::vector<std::string> names); // back to front; unknown names sort as "Default"
     int SortingLayerIndex(const std::string& name) const;
     void DrawNow();                                       // draws the current state (tests, screenshots)
+    void UpdateScreenFacts();                             // Screen from the display: size, and dpi windowed
+    void ShakeView(float seconds);                        // jiggles the world view for that long (real time)
 
     void Render() override;
 
@@ -44,7 +46,7 @@ public:
     void Unregister(Renderable& r);
 
 private:
-    void UpdateScreenFacts();
+    Vec2 ShakeOffset() const;  // pixels, this frame
 
     std::unique_ptr<Display> display_;
     FontCache fonts_;
@@ -56,6 +58,9 @@ private:
     std::vector<std::string> sortingLayers_{"Default"};
     uint64_t nextRegistration_ = 1;
     std::optional<std::filesystem::path> screenshot_;
+    float shakeLength_ = 0;  // seconds of the current shake
+    float shakeLeft_ = 0;    // seconds still to go
+    int64_t shakeFrame_ = 0;
 };
 
 }  // namespace engine

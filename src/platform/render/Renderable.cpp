@@ -1,5 +1,6 @@
 #include "platform/render/Renderable.h"
 
+#include "platform/content/TypeBuilder.h"
 #include "platform/render/RenderModule.h"
 
 namespace engine {
@@ -10,6 +11,10 @@ void Renderable::OnEnable() {
 
 void Renderable::OnDisable() {
     if (RenderModule* module = RenderModule::Current()) module->Unregister(*this);
+}
+
+void Renderable::Reflect(TypeBuilder<Renderable>& t) {
+    t.Field("sortingLayerName", &Renderable::sortingLayerName).Field("sortingOrder", &Renderable::sortingOrder);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 namespace engine {
 
 struct RenderContext;
+template <class T> class TypeBuilder;
 
 class Renderable : public Behaviour {
 public:
@@ -20,6 +21,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    static void Reflect(TypeBuilder<Renderable>& t);
 
 private:
     friend class RenderModule;
