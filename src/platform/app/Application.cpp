@@ -1,6 +1,8 @@
 #include "platform/app/Application.h"
 
 #include "platform/audio/AudioModule.h"
+#include "platform/content/ContentSystem.h"
+#include "platform/content/SceneManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -37,6 +39,8 @@ Application::Application(const CommandLine& options)
     auto& audio = runtime_->AddModule<AudioModule>(headless_ ? AudioModule::Output::FrameClock : AudioModule::Output::Device);
     if (options.audioOut) audio.RecordTo(*options.audioOut);
     frontEnd_ = std::make_unique<WindowFrontEnd>(*runtime_, !headless_);
+    ContentSystem::Install(*runtime_);
+    if (options.scene) SceneManager::Current().LoadSceneFile(*options.scene);
     Log::Info(std::string("Pull & Pour ") + PP_VERSION + " started " + (headless_ ? "headless" : "windowed") +
               ", data folder " + files_->root().string());
 }

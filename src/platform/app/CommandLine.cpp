@@ -35,6 +35,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             line.seed = ParseNumber<uint32_t>(flag, value(), 0);
         else if (flag == "--screenshot")
             line.screenshot = value();
+        else if (flag == "--scene")
+            line.scene = value();
         else if (flag == "--audio-out")
             line.audioOut = value();
         else if (flag == "--help" || flag == "-h")
@@ -47,14 +49,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 
 const char* CommandLine::Usage() {
     return "usage: pullpour [--headless] [--frames N] [--data-dir DIR] [--seed N] [--screenshot FILE]\n"
-           "                [--audio-out FILE]\n"
+           "                [--audio-out FILE] [--scene FILE]\n"
            "  --headless      run without a window, fast-forwarding 1/60 s per frame\n"
            "  --frames N      stop after N frames\n"
            "  --data-dir DIR  where the save file, the settings store and log.txt live\n"
            "                  (default: $XDG_DATA_HOME/pullpour or ~/.local/share/pullpour)\n"
            "  --seed N        seed of the random generator\n"
            "  --screenshot F  write the last frame to the PNG file F (60 frames unless --frames)\n"
-           "  --audio-out F   write everything the mixer played to the WAV file F\n";
+           "  --audio-out F   write everything the mixer played to the WAV file F\n"
+           "  --scene F       start in the scene file F (a content file) instead of the start-up scene\n";
 }
 
 }  // namespace engine
