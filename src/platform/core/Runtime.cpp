@@ -91,14 +91,19 @@ SceneObject& Runtime::CreateObjectIn(Scene& scene, std::string name) {
     return o;
 }
 
-void Runtime::DontDestroyOnLoad(SceneObject& object) {
-    SceneObject& root = *object.root();
-    if (root.scene_ == persistent_) return;
+void Runtime::DontDestroyOnLoad(SceneObject& object) { MoveToScene(*object.root(), *persistent_); }
+
+void Runtime::MoveToScene(SceneObject& root, Scene& scene) {
+    assert(!root.parent_ && "only a root moves between scenes");
+    if (root.scene_ == &scene) return;
     auto& roots = root.scene_->roots_;
     auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& p) { return p.get() == &root; });
-    persistent_->roots_.push_back(std::move(*it));
+    scene.roots_.push_back(std::move(*it));
     roots.erase(it);
-    root.VisitDepthFirst([this](SceneObject& o) { o.scene_ = persistent_; });
+    root.VisitDepthFirst([&scene](SceneObject& o) { o.scene_ = &scene; });
+    bool was = root.activeInHierarchy_;
+    root.RefreshActiveInHierarchy();
+    if (was != root.activeInHierarchy_) OnActiveChanged(root, root.activeInHierarchy_);
 }
 
 Runtime::BuildScope::BuildScope(Runtime& runtime) : runtime_(runtime) { ++runtime_.buildDepth_; }

@@ -1,8 +1,8 @@
-// The user-interface types and enums in the content registry. A registration looks up its base
-// class, so bases come before the classes derived from them, all in this one file.
+// The user-interface types and enums in the content registry.
 #include "platform/content/EnumNames.h"
 #include "platform/content/TypeRegistration.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ContentSizeFitter.h"
@@ -20,6 +20,7 @@
 
 using namespace engine;
 
+PP_REGISTER_TYPE(Canvas, "Canvas", Renderable);
 PP_REGISTER_TYPE(RectTransform, "RectTransform", Component);
 PP_REGISTER_TYPE(CanvasScaler, "CanvasScaler", Component);
 PP_REGISTER_TYPE(CanvasGroup, "CanvasGroup", Behaviour);

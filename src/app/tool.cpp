@@ -1,0 +1,98 @@
+// pullpour-tool: content and support tasks, one subcommand each.
+//
+//   pullpour-tool [--content DIR] check PATH...   every content file under the paths; one line per error
+//   pullpour-tool [--content DIR] fmt FILE        rewrites a content file in canonical form (comments are dropped)
+//
+// --content names the content root that template and asset paths resolve against (default: the
+// source tree's content/). Exit codes: 0 done, 1 errors found, 2 bad command line.
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/content/ContentChecker.h"
+#include "platform/content/ContentError.h"
+#include "platform/content/ContentSystem.h"
+#include "platform/core/Runtime.h"
+
+namespace {
+
+struct Options {
+    std::filesystem::path content = PP_CONTENT_DIR;
+    std::vector<std::string> args;  // after the subcommand's name
+};
+
+int Check(const Options& options) {
+    if (options.args.empty()) {
+        std::cerr << "pullpour-tool check: name at least one file or folder\n";
+        return 2;
+    }
+    engine::Runtime runtime;
+    engine::ContentSystem& content = engine::ContentSystem::Install(runtime, options.content);
+    std::vector<std::filesystem::path> paths(options.args.begin(), options.args.end());
+    auto errors = engine::ContentChecker(content).Check(paths);
+    for (const auto& e : errors) std::cout << e.what() << "\n";
+    return errors.empty() ? 0 : 1;
+}
+
+int Format(const Options& options) {
+    if (options.args.size() != 1) {
+        std::cerr << "pullpour-tool fmt: name one file\n";
+        return 2;
+    }
+    engine::Runtime runtime;
+    engine::ContentSystem& content = engine::ContentSystem::Install(runtime, options.content);
+    try {
+        engine::ContentDocument document = content.LoadDocument(options.args[0]);
+        content.Save(document, options.args[0]);
+    } catch (const engine::ContentError& e) {
+        std::cout << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+struct Subcommand {
+    std::string_view name;
+    std::string_view usage;
+    int (*run)(const Options&);
+};
+
+const Subcommand kSubcommands[] = {
+    {"check", "check PATH...  report every error in the content files under the paths", Check},
+    {"fmt", "fmt FILE       rewrite a content file in canonical form", Format},
+};
+
+int Usage(std::ostream& out, int code) {
+    out << "usage: pullpour-tool [--content DIR] SUBCOMMAND ...\n";
+    for (const auto& s : kSubcommands) out << "  " << s.usage << "\n";
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    Options options;
+    size_t next = 0;
+    if (next + 1 < args.size() && args[next] == "--content") {
+        options.content = args[next + 1];
+        next += 2;
+    }
+    if (next >= args.size()) return Usage(std::cerr, 2);
+    if (args[next] == "--help") return Usage(std::cout, 0);
+    for (const auto& s : kSubcommands) {
+        if (s.name != args[next]) continue;
+        options.args.assign(args.begin() + static_cast<long>(next) + 1, args.end());
+        try {
+            return s.run(options);
+        } catch (const std::exception& e) {
+            std::cerr << "pullpour-tool " << s.name << ": " << e.what() << "\n";
+            return 1;
+        }
+    }
+    std::cerr << "pullpour-tool: unknown subcommand " << args[next] << "\n";
+    return Usage(std::cerr, 2);
+}

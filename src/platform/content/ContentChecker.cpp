@@ -1,0 +1,64 @@
+#include "platform/content/ContentChecker.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "platform/content/ContentSystem.h"
+#include "platform/core/Runtime.h"
+
+namespace engine {
+
+namespace {
+
+const char* const kTreeFolders[] = {"scenes", "levels", "prefabs", "screens"};
+
+bool InTreeFolder(const std::filesystem::path& file) {
+    for (const auto& part : std::filesystem::absolute(file).lexically_normal().parent_path())
+        for (const char* folder : kTreeFolders)
+            if (part == folder) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> ContentChecker::FilesUnder(const std::filesystem::path& path) const {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) return {path};
+    if (!std::filesystem::is_directory(path, error))
+        throw ContentError(content_.Label(path), "", "", "no such file or folder");
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path))
+        if (entry.is_regular_file() && entry.path().extension() == ".json" && InTreeFolder(entry.path()))
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::vector<ContentError> ContentChecker::Check(const std::vector<std::filesystem::path>& paths) {
+    std::vector<ContentError> errors;
+    std::set<std::string> seen;  // a bad template is reported by its own file and by those using it
+    auto report = [&](const ContentError& e) {
+        if (seen.insert(e.what()).second) errors.push_back(e);
+    };
+    for (const auto& path : paths) {
+        std::vector<std::filesystem::path> files;
+        try {
+            files = FilesUnder(path);
+        } catch (const ContentError& e) {
+            report(e);
+            continue;
+        }
+        for (const auto& file : files) {
+            try {
+                ContentDocument document = content_.LoadDocument(file);
+                content_.runtime().DestroyImmediate(*document.root);
+            } catch (const ContentError& e) {
+                report(e);
+            }
+        }
+    }
+    return errors;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "platform/content/TemplateStore.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/content/ContentPath.h"
+#include "platform/content/ContentSystem.h"
+#include "platform/content/ValueError.h"
+#include "platform/core/Runtime.h"
+
+namespace engine {
+
+Template TemplateStore::Load(std::string_view path) {
+    if (auto it = loaded_.find(path); it != loaded_.end() && it->second) return it->second;
+    ContentPath::Check(path);
+    std::string name(path);
+    if (std::find(loading_.begin(), loading_.end(), name) != loading_.end()) {
+        std::string chain;
+        for (auto it = std::find(loading_.begin(), loading_.end(), name); it != loading_.end(); ++it) chain += *it + " -> ";
+        throw ValueError("template " + name + " contains itself: " + chain + name);
+    }
+    std::filesystem::path file = content_.root() / (name + ".json");
+    if (!std::filesystem::is_regular_file(file)) throw ValueError("missing template file " + name + ".json");
+
+    loading_.push_back(name);
+    SceneObject* root = nullptr;
+    try {
+        root = content_.BuildStaged(ContentJson::ReadFile(file, name + ".json"), name + ".json").root.get();
+    } catch (...) {
+        loading_.pop_back();
+        throw;
+    }
+    loading_.pop_back();
+    content_.runtime().MoveToScene(*root, scene_);
+    Template loaded(name, *root);
+    loaded_[name] = loaded;
+    return loaded;
+}
+
+bool TemplateStore::Contains(const SceneObject& object) const { return object.scene() == &scene_; }
+
+std::string TemplateStore::PathOf(const SceneObject& root) const {
+    for (const auto& [path, t] : loaded_)
+        if (t.root() == &root) return path;
+    return {};
+}
+
+}  // namespace engine

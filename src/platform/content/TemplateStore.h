@@ -1,0 +1,37 @@
+#pragma once
+// The template store: template files loaded once each into a scene outside every live scene,
+// whose objects are never awakened, updated or drawn. A template's path is its file's path
+// under the content root without ".json": "prefabs/kettle" is content/prefabs/kettle.json,
+// "levels/level_01" is content/levels/level_01.json.
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/content/Template.h"
+
+namespace engine {
+
+class ContentSystem;
+class Scene;
+
+class TemplateStore {
+public:
+    TemplateStore(ContentSystem& content, Scene& scene) : content_(content), scene_(scene) {}
+
+    /// The template at path, loading its file the first time. Throws ValueError for a path
+    /// leaving the root, a missing file or a template that contains itself (directly or through
+    /// others), and ContentError for an error inside the file.
+    Template Load(std::string_view path);
+    bool Contains(const SceneObject& object) const;  // an object of the store (IsPrefab)
+    std::string PathOf(const SceneObject& root) const;  // the path of a template's root; empty for any other object
+    size_t size() const { return loaded_.size(); }
+
+private:
+    ContentSystem& content_;
+    Scene& scene_;
+    std::map<std::string, Template, std::less<>> loaded_;
+    std::vector<std::string> loading_;  // the files being loaded, outermost first
+};
+
+}  // namespace engine
