@@ -2,6 +2,9 @@
 //
 //   pullpour-tool [--content DIR] check PATH...   every content file under the paths; one line per error
 //   pullpour-tool [--content DIR] fmt FILE        rewrites a content file in canonical form (comments are dropped)
+//   pullpour-tool eases                           every ease's value at t = 0, 0.05, …, 1
+//   pullpour-tool [--content DIR] synth           renders the sound recipes of audio/ to WAV files beside them
+//   pullpour-tool save show FILE | save write FILE LEVEL BONUS   reads or writes a progress record
 //
 // --content names the content root that template and asset paths resolve against (default: the
 // source tree's content/). Exit codes: 0 done, 1 errors found, 2 bad command line.
@@ -12,10 +15,14 @@
 #include <string_view>
 #include <vector>
 
+#include "gameflow/SaveCommand.h"
+#include "platform/audio/AudioError.h"
+#include "platform/audio/RenderRecipes.h"
 #include "platform/content/ContentChecker.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/core/Runtime.h"
+#include "platform/tween/Ease.h"
 
 namespace {
 
@@ -54,6 +61,35 @@ int Format(const Options& options) {
     return 0;
 }
 
+int Eases(const Options& options) {
+    if (!options.args.empty()) {
+        std::cerr << "pullpour-tool eases: takes no arguments\n";
+        return 2;
+    }
+    engine::PrintEaseTable(std::cout);
+    return 0;
+}
+
+int Synth(const Options& options) {
+    if (!options.args.empty()) {
+        std::cerr << "pullpour-tool synth: takes no arguments\n";
+        return 2;
+    }
+    try {
+        for (const auto& wav : engine::RenderRecipes(options.content / "audio")) std::cout << wav.string() << "\n";
+    } catch (const engine::AudioError& e) {
+        std::cout << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int Save(const Options& options) {
+    std::vector<std::string> args{"save"};
+    args.insert(args.end(), options.args.begin(), options.args.end());
+    return RunSaveCommand(args, std::cout, std::cerr);
+}
+
 struct Subcommand {
     std::string_view name;
     std::string_view usage;
@@ -63,6 +99,9 @@ struct Subcommand {
 const Subcommand kSubcommands[] = {
     {"check", "check PATH...  report every error in the content files under the paths", Check},
     {"fmt", "fmt FILE       rewrite a content file in canonical form", Format},
+    {"eases", "eases          print every ease's values at t = 0, 0.05, ..., 1", Eases},
+    {"synth", "synth          render the sound recipes in audio/ to WAV files", Synth},
+    {"save", "save show FILE | save write FILE LEVEL BONUS   read or write a progress record", Save},
 };
 
 int Usage(std::ostream& out, int code) {
