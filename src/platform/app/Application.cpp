@@ -7,6 +7,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputModule.h"
+#include "platform/physics/ColliderPointerModule.h"
+#include "platform/physics/PhysicsLayerTable.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Display.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/WindowFrontEnd.h"
@@ -34,6 +37,10 @@ Application::Application(const CommandLine& options)
         clock = std::make_unique<RealFrameClock>();
     runtime_ = std::make_unique<Runtime>(std::move(clock));
     runtime_->AddModule<InputModule>();
+    PhysicsLayerTable layers = PhysicsLayerTable::Load(PhysicsLayerTable::DefaultFile());
+    layers.ApplyNames();
+    auto& physics = runtime_->AddModule<PhysicsWorld>(PhysicsSettings{.layers = layers.matrix});
+    runtime_->AddModule<ColliderPointerModule>(physics);
     runtime_->AddModule<UiModule>();
     runtime_->AddModule<TweenManager>();
     auto& audio = runtime_->AddModule<AudioModule>(headless_ ? AudioModule::Output::FrameClock : AudioModule::Output::Device);

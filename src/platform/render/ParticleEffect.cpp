@@ -47,6 +47,11 @@ void ParticleEffect::Play() {
 
 void ParticleEffect::Stop() { playing_ = emitting_ = false; }
 
+void ParticleEffect::OnEnable() {
+    Renderable::OnEnable();
+    if (playOnAwake) Play();
+}
+
 void ParticleEffect::Update() {
     const float dt = Time::deltaTime;
     if (dt <= 0) return;
@@ -133,7 +138,8 @@ void ParticleEffect::Burst::Reflect(TypeBuilder<Burst>& t) {
 }
 
 void ParticleEffect::Reflect(TypeBuilder<ParticleEffect>& t) {
-    t.Field("duration", &ParticleEffect::duration)
+    t.Field("playOnAwake", &ParticleEffect::playOnAwake)
+        .Field("duration", &ParticleEffect::duration)
         .Field("looping", &ParticleEffect::looping)
         .Field("rateOverTime", &ParticleEffect::rateOverTime)
         .Field("bursts", &ParticleEffect::bursts)

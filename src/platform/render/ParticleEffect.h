@@ -29,6 +29,7 @@ public:
     static constexpr Vec2 Gravity{0, -9.81f};  // world units per second², scaled by gravityModifier
 
     // Emission.
+    bool playOnAwake = false;    /// Plays each time it is enabled, as a scene's effect that runs by itself.
     float duration = 1;          /// Seconds of one emission cycle.
     bool looping = false;        /// Starts the cycle again when it ends; otherwise emits once.
     float rateOverTime = 10;     /// Particles per second of the cycle.
@@ -53,6 +54,7 @@ public:
     bool isPlaying() const { return playing_; }  // from Play until Stop, or a one-shot's last particle
     int particleCount() const { return static_cast<int>(particles_.size()); }
 
+    void OnEnable() override;
     void Update() override;
     void Draw(RenderContext& context) override;
 

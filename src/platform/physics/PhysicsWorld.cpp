@@ -1,0 +1,607 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/core/Runtime.h"
+#include "platform/physics/CallListeners.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Joint.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/ShapeBuilder.h"
+
+namespace engine {
+
+namespace {
+
+// Work queued for a collider until the next sync.
+constexpr uint32_t kWorkShape = 1u << 0;   // geometry or settings changed: rebuild
+constexpr uint32_t kWorkPose = 1u << 1;    // its object moved or changed parent: rebuild if its place under the body changed
+constexpr uint32_t kWorkLayer = 1u << 2;   // its object changed layer: refilter
+
+b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+b2BodyType ToB2(RigidbodyType2D type) {
+    switch (type) {
+        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+        case RigidbodyType2D::Static: return b2_staticBody;
+        default: return b2_dynamicBody;
+    }
+}
+
+Affine2 PoseOf(const b2Body* body) {
+    const b2Transform& xf = body->GetTransform();
+    return {xf.q.c, xf.q.s, -xf.q.s, xf.q.c, xf.p.x, xf.p.y};
+}
+
+bool Near(const Affine2& x, const Affine2& y) {
+    constexpr float kTolerance = 1e-5f;
+    return std::fabs(x.a - y.a) <= kTolerance && std::fabs(x.b - y.b) <= kTolerance &&
+           std::fabs(x.c - y.c) <= kTolerance && std::fabs(x.d - y.d) <= kTolerance &&
+           std::fabs(x.tx - y.tx) <= kTolerance && std::fabs(x.ty - y.ty) <= kTolerance;
+}
+
+int DepthOf(const SceneObject& object) {
+    int depth = 0;
+    for (const SceneObject* p = object.parent(); p; p = p->parent()) ++depth;
+    return depth;
+}
+
+template <class T>
+void EraseValue(std::vector<T*>& list, const T* value) {
+    std::erase(list, value);
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(PhysicsSettings settings)
+    : settings_(std::move(settings)), filter_(settings_.layers), world_(std::make_unique<b2World>(ToB2(settings_.gravity))) {
+    world_->SetContinuousPhysics(settings_.continuousCollision);
+    world_->SetContactFilter(&filter_);
+    world_->SetContactListener(&contacts_);
+    b2BodyDef ground;
+    ground_ = world_->CreateBody(&ground);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Of(const Runtime& runtime) {
+    if (auto* world = runtime.FindModule<PhysicsWorld>()) return *world;
+    throw std::logic_error("the runtime has no PhysicsWorld: call Runtime::AddModule<PhysicsWorld>() first");
+}
+
+PhysicsWorld& PhysicsWorld::Current() { return Of(Runtime::Current()); }
+
+// ---- settings and filtering ----
+
+void PhysicsWorld::SetGravity(Vec2 gravity) {
+    settings_.gravity = gravity;
+    world_->SetGravity(ToB2(gravity));
+    for (Rigidbody2D* body : bodies_) body->WakeUp();
+}
+
+void PhysicsWorld::SetContinuousCollision(bool on) {
+    settings_.continuousCollision = on;
+    world_->SetContinuousPhysics(on);
+}
+
+void PhysicsWorld::SetLayerMatrix(const LayerCollisionMatrix& matrix) {
+    settings_.layers = matrix;
+    for (Collider* c : colliders_) Refilter(*c);
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    settings_.layers.SetCollides(layer1, layer2, !ignore);
+    for (Collider* c : colliders_)
+        if (c->layer() == layer1 || c->layer() == layer2) Refilter(*c);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
+    return !settings_.layers.Collides(layer1, layer2);
+}
+
+void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+    auto update = [ignore](Collider& self, const Collider& other) {
+        std::erase_if(self.ignored_, [&](const Ref<Collider>& r) { return !r || r.id() == other.id(); });
+        if (ignore) self.ignored_.emplace_back(const_cast<Collider*>(&other));
+    };
+    update(a, b);
+    update(b, a);
+    Refilter(a);
+    Refilter(b);
+}
+
+bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) const { return a.Ignores(b); }
+
+void PhysicsWorld::Refilter(Collider& collider) {
+    for (b2Fixture* f : collider.fixtures_) f->Refilter();
+}
+
+// ---- the step ----
+
+void PhysicsWorld::StepPhysics(float dt) {
+    Sync();
+    ApplyMoves(dt);
+    world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
+    FinishMoves();
+    WriteBack();
+    ReadJoints(dt);
+    contacts_.Dispatch();
+    BreakJoints();
+}
+
+void PhysicsWorld::Sync() {
+    for (Rigidbody2D* rb : teleports_) {
+        rb->teleportPending_ = false;
+        if (!rb->body_) continue;
+        SceneObject& object = rb->sceneObject();
+        const b2Vec2 position = ToB2(object.position().xy());
+        const float angle = object.rotation() * Mathf::Deg2Rad;
+        if (position != rb->body_->GetPosition() || angle != rb->body_->GetAngle()) {
+            rb->body_->SetTransform(position, angle);
+            if (rb->type_ != RigidbodyType2D::Static) rb->body_->SetAwake(true);
+            if (rb->freezeJoint_) ApplyFreeze(*rb);
+        }
+    }
+    teleports_.clear();
+
+    for (size_t i = 0; i < dirtyColliders_.size(); ++i) {
+        Collider& c = *dirtyColliders_[i];
+        const uint32_t work = c.pending_;
+        c.pending_ = 0;
+        SyncCollider(c, work);
+    }
+    dirtyColliders_.clear();
+
+    const bool massChanged = !massQueue_.empty();
+    for (Rigidbody2D* rb : massQueue_) {
+        rb->massPending_ = false;
+        if (rb->body_) ApplyMass(*rb);
+    }
+    massQueue_.clear();
+    if (massChanged)
+        for (Joint* j : joints_)
+            if (j->joint_) j->Refresh();
+
+    for (size_t i = 0; i < pendingJoints_.size(); ++i) {
+        Joint& j = *pendingJoints_[i];
+        j.pending_ = false;
+        BuildJoint(j);
+    }
+    pendingJoints_.clear();
+}
+
+void PhysicsWorld::OnObjectChanged(SceneObject& object, uint32_t changes) {
+    if (writingBack_) return;  // our own pose write-back
+    auto it = watched_.find(&object);
+    if (it == watched_.end()) return;
+    Watched& w = it->second;
+    if (changes & (kChangeTransform | kChangeHierarchy)) {
+        if (Rigidbody2D* rb = w.body) {
+            if (!rb->teleportPending_) {
+                rb->teleportPending_ = true;
+                teleports_.push_back(rb);
+            }
+            if (int depth = DepthOf(object); depth != rb->depth_) {
+                rb->depth_ = depth;
+                writeOrderDirty_ = true;
+            }
+        }
+        for (Collider* c : w.colliders) QueueCollider(*c, kWorkPose);
+    }
+    if (changes & kChangeLayer)
+        for (Collider* c : w.colliders) QueueCollider(*c, kWorkLayer);
+}
+
+PhysicsWorld::Watched& PhysicsWorld::Watch(SceneObject& object) {
+    object.Watch();
+    object.worldMatrix();  // clean, so the next change is reported
+    return watched_[&object];
+}
+
+void PhysicsWorld::Unwatch(SceneObject& object, const Rigidbody2D* body, const Collider* collider) {
+    object.Unwatch();
+    auto it = watched_.find(&object);
+    if (it == watched_.end()) return;
+    if (body && it->second.body == body) it->second.body = nullptr;
+    if (collider) EraseValue(it->second.colliders, collider);
+    if (!it->second.body && it->second.colliders.empty()) watched_.erase(it);
+}
+
+// ---- bodies ----
+
+void PhysicsWorld::AddBody(Rigidbody2D& rb) {
+    SceneObject& object = rb.sceneObject();
+    if (auto it = watched_.find(&object); it != watched_.end() && it->second.body)
+        throw std::logic_error(object.Path() + " already has a Rigidbody2D");
+    Watch(object).body = &rb;
+    rb.world_ = this;
+
+    b2BodyDef def;
+    def.type = ToB2(rb.type_);
+    def.position = ToB2(object.position().xy());
+    def.angle = object.rotation() * Mathf::Deg2Rad;
+    def.linearVelocity = ToB2(rb.velocity_);
+    def.angularVelocity = rb.angularVelocity_ * Mathf::Deg2Rad;
+    def.linearDamping = rb.drag_;
+    def.angularDamping = rb.angularDrag_;
+    def.gravityScale = rb.gravityScale_;
+    def.allowSleep = rb.sleepingAllowed_;
+    def.fixedRotation = (rb.constraints_ & kFreezeRotation) != 0;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+    rb.body_ = world_->CreateBody(&def);
+    rb.order_ = nextBodyOrder_++;
+    rb.depth_ = DepthOf(object);
+    bodies_.push_back(&rb);
+    writeOrderDirty_ = true;
+    ApplyFreeze(rb);
+    QueueMass(rb);
+
+    // Colliders on this object and below now belong to it, or to a nearer body below.
+    object.VisitDepthFirst([this](SceneObject& o) {
+        for (const auto& component : o.components())
+            if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->world_) QueueCollider(*c, kWorkPose);
+    });
+    for (Joint* j : joints_)
+        if (!j->joint_) QueueJoint(*j);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
+    if (!rb.body_) return;
+    for (Joint* j : joints_)
+        if (j->joint_ && (j->ownBody_ == &rb || j->builtConnected_ == &rb)) {
+            DestroyJoint(*j);
+            QueueJoint(*j);
+        }
+    if (rb.freezeJoint_) {
+        world_->DestroyJoint(rb.freezeJoint_);
+        rb.freezeJoint_ = nullptr;
+    }
+    for (Collider* c : rb.colliders_) {
+        DestroyFixtures(*c);
+        c->body_ = nullptr;
+        c->host_ = nullptr;
+        QueueCollider(*c, kWorkPose);  // to the next body up, or the static world
+    }
+    rb.colliders_.clear();
+    rb.velocity_ = FromB2(rb.body_->GetLinearVelocity());
+    rb.angularVelocity_ = rb.body_->GetAngularVelocity() * Mathf::Rad2Deg;
+    world_->DestroyBody(rb.body_);
+    rb.body_ = nullptr;
+
+    EraseValue(bodies_, &rb);
+    EraseValue(writeOrder_, &rb);
+    EraseValue(teleports_, &rb);
+    EraseValue(massQueue_, &rb);
+    EraseValue(moves_, &rb);
+    rb.teleportPending_ = rb.massPending_ = rb.moveQueued_ = rb.movePosition_ = rb.moveRotation_ = false;
+    Unwatch(rb.sceneObject(), &rb, nullptr);
+    rb.world_ = nullptr;
+}
+
+void PhysicsWorld::BodyTypeChanged(Rigidbody2D& rb) {
+    rb.body_->SetType(ToB2(rb.type_));
+    ApplyFreeze(rb);
+    MassSettingsChanged(rb);
+}
+
+void PhysicsWorld::ApplyFreeze(Rigidbody2D& rb) {
+    b2Body* body = rb.body_;
+    if (rb.freezeJoint_) {
+        world_->DestroyJoint(rb.freezeJoint_);
+        rb.freezeJoint_ = nullptr;
+    }
+    if (body->IsFixedRotation() != ((rb.constraints_ & kFreezeRotation) != 0)) {
+        body->SetFixedRotation((rb.constraints_ & kFreezeRotation) != 0);  // resets the mass
+        QueueMass(rb);
+    }
+    const uint32_t axes = rb.constraints_ & kFreezePosition;
+    if (!axes || rb.type_ != RigidbodyType2D::Dynamic) return;
+    // Box2D only knows fixed rotation, so a frozen axis is a joint to the static world; it keeps
+    // colliding with the world's colliders.
+    if (axes == kFreezePosition) {
+        b2RevoluteJointDef def;
+        def.Initialize(ground_, body, body->GetPosition());
+        def.collideConnected = true;
+        rb.freezeJoint_ = world_->CreateJoint(&def);
+    } else {
+        b2WheelJointDef def;
+        def.bodyA = ground_;
+        def.bodyB = body;
+        def.localAnchorA = body->GetPosition();
+        def.localAnchorB.SetZero();
+        def.localAxisA = axes == kFreezePositionX ? b2Vec2(0, 1) : b2Vec2(1, 0);
+        def.stiffness = 0;
+        def.damping = 0;
+        def.collideConnected = true;
+        rb.freezeJoint_ = world_->CreateJoint(&def);
+    }
+}
+
+void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
+    b2Body* body = rb.body_;
+    if (body->GetType() != b2_dynamicBody) return;
+    body->ResetMassData();
+    if (rb.useAutoMass_ && !rb.customCenter_) return;
+    b2MassData data;
+    body->GetMassData(&data);  // inertia about the body origin
+    float aboutCenter = data.I - data.mass * b2Dot(data.center, data.center);
+    if (!rb.useAutoMass_) {
+        aboutCenter = data.mass > 0 ? aboutCenter * rb.mass_ / data.mass : 0;
+        data.mass = rb.mass_;
+    }
+    if (rb.customCenter_) data.center = ToB2(rb.center_);
+    data.I = aboutCenter + data.mass * b2Dot(data.center, data.center);
+    body->SetMassData(&data);
+}
+
+void PhysicsWorld::MassSettingsChanged(Rigidbody2D& rb) {
+    ApplyMass(rb);
+    for (Joint* j : joints_)
+        if (j->joint_ && (j->ownBody_ == &rb || j->builtConnected_ == &rb)) j->Refresh();
+}
+
+void PhysicsWorld::QueueMass(Rigidbody2D& rb) {
+    if (rb.massPending_) return;
+    rb.massPending_ = true;
+    massQueue_.push_back(&rb);
+}
+
+void PhysicsWorld::QueueMove(Rigidbody2D& rb) {
+    if (rb.moveQueued_) return;
+    rb.moveQueued_ = true;
+    moves_.push_back(&rb);
+}
+
+void PhysicsWorld::Teleport(Rigidbody2D& rb, Vec2 position, float radians) {
+    rb.body_->SetTransform(ToB2(position), radians);
+    if (rb.type_ != RigidbodyType2D::Static) rb.body_->SetAwake(true);
+    if (rb.freezeJoint_) ApplyFreeze(rb);
+    writingBack_ = true;
+    WritePose(rb);
+    writingBack_ = false;
+    // Clean what the write left dirty, bodies and colliders below included, so later moves are heard.
+    rb.sceneObject().VisitDepthFirst([](SceneObject& o) { o.worldMatrix(); });
+}
+
+void PhysicsWorld::WritePose(Rigidbody2D& rb) {
+    SceneObject& object = rb.sceneObject();
+    const b2Vec2& p = rb.body_->GetPosition();
+    object.SetPosition({p.x, p.y, object.position().z});
+    object.SetRotation(rb.body_->GetAngle() * Mathf::Rad2Deg);
+}
+
+void PhysicsWorld::ApplyMoves(float dt) {
+    for (Rigidbody2D* rb : moves_) {
+        b2Body* body = rb->body_;
+        if (rb->type_ == RigidbodyType2D::Static) {
+            Teleport(*rb, rb->movePosition_ ? rb->moveTarget_ : FromB2(body->GetPosition()),
+                     rb->moveRotation_ ? rb->moveAngle_ * Mathf::Deg2Rad : body->GetAngle());
+            continue;
+        }
+        // The velocity that lands on the target after Box2D's gravity and damping for one step.
+        const bool dynamic = rb->type_ == RigidbodyType2D::Dynamic;
+        rb->velocityBeforeMove_ = FromB2(body->GetLinearVelocity());
+        rb->angularVelocityBeforeMove_ = body->GetAngularVelocity();
+        if (rb->movePosition_) {
+            b2Vec2 v = (1.0f / dt) * (ToB2(rb->moveTarget_) - body->GetPosition());
+            if (dynamic) v = (1.0f + dt * rb->drag_) * v - (dt * rb->gravityScale_) * ToB2(settings_.gravity);
+            body->SetLinearVelocity(v);
+        }
+        if (rb->moveRotation_ && !body->IsFixedRotation()) {
+            float w = (rb->moveAngle_ * Mathf::Deg2Rad - body->GetAngle()) / dt;
+            if (dynamic) w *= 1.0f + dt * rb->angularDrag_;
+            body->SetAngularVelocity(w);
+        }
+        body->SetAwake(true);
+    }
+}
+
+void PhysicsWorld::FinishMoves() {
+    for (Rigidbody2D* rb : moves_) {
+        if (rb->type_ != RigidbodyType2D::Static) {
+            if (rb->movePosition_) rb->body_->SetLinearVelocity(ToB2(rb->velocityBeforeMove_));
+            if (rb->moveRotation_ && !rb->body_->IsFixedRotation()) rb->body_->SetAngularVelocity(rb->angularVelocityBeforeMove_);
+        }
+        rb->moveQueued_ = rb->movePosition_ = rb->moveRotation_ = false;
+    }
+    moves_.clear();
+}
+
+void PhysicsWorld::WriteBack() {
+    if (writeOrderDirty_) {
+        writeOrder_ = bodies_;
+        std::sort(writeOrder_.begin(), writeOrder_.end(), [](const Rigidbody2D* x, const Rigidbody2D* y) {
+            return x->depth_ != y->depth_ ? x->depth_ < y->depth_ : x->order_ < y->order_;
+        });
+        writeOrderDirty_ = false;
+    }
+    writingBack_ = true;
+    for (Rigidbody2D* rb : writeOrder_) {
+        if (rb->type_ == RigidbodyType2D::Static) continue;
+        const bool awake = rb->body_->IsAwake();
+        if (awake || rb->movedLastStep_) WritePose(*rb);
+        rb->movedLastStep_ = awake;
+    }
+    writingBack_ = false;
+    // The writes left these objects dirty without telling us; clean them so code that moves
+    // them next is heard.
+    for (Rigidbody2D* rb : bodies_) rb->sceneObject().worldMatrix();
+    for (Collider* c : colliders_) c->sceneObject().worldMatrix();
+}
+
+// ---- colliders ----
+
+void PhysicsWorld::AddCollider(Collider& c) {
+    Watch(c.sceneObject()).colliders.push_back(&c);
+    c.world_ = this;
+    colliders_.push_back(&c);
+    QueueCollider(c, kWorkShape);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& c) {
+    Ref<Rigidbody2D> formerBody(c.body_);
+    DestroyFixtures(c);
+    if (c.body_) EraseValue(c.body_->colliders_, &c);
+    c.body_ = nullptr;
+    c.host_ = nullptr;
+    EraseValue(colliders_, &c);
+    if (c.pending_) EraseValue(dirtyColliders_, &c);
+    c.pending_ = 0;
+    Unwatch(c.sceneObject(), nullptr, &c);
+    c.world_ = nullptr;
+    contacts_.EndPairsOf(c, formerBody);
+}
+
+void PhysicsWorld::ColliderChanged(Collider& c) { QueueCollider(c, kWorkShape); }
+
+void PhysicsWorld::QueueCollider(Collider& c, uint32_t work) {
+    if (!c.pending_) dirtyColliders_.push_back(&c);
+    c.pending_ |= work;
+}
+
+Rigidbody2D* PhysicsWorld::NearestBody(const SceneObject& object) const {
+    for (const SceneObject* o = &object; o; o = o->parent())
+        for (const auto& component : o->components())
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(component.get()); rb && rb->body_) return rb;
+    return nullptr;
+}
+
+void PhysicsWorld::SyncCollider(Collider& c, uint32_t work) {
+    const Affine2& objectToWorld = c.sceneObject().worldMatrix();
+    Rigidbody2D* body = NearestBody(c.sceneObject());
+    b2Body* host = body ? body->body_ : ground_;
+    const Affine2 toBody = PoseOf(host).Inverse() * objectToWorld;
+    if (host != c.host_ || (work & kWorkShape) || !Near(toBody, c.builtToBody_)) {
+        Rebuild(c, body, host, toBody);
+        return;
+    }
+    if (work & kWorkLayer) Refilter(c);
+}
+
+void PhysicsWorld::Rebuild(Collider& c, Rigidbody2D* body, b2Body* host, const Affine2& toBody) {
+    DestroyFixtures(c);
+    if (c.body_ != body) {
+        if (c.body_) EraseValue(c.body_->colliders_, &c);
+        if (body) body->colliders_.push_back(&c);
+        c.body_ = body;
+    }
+    c.host_ = host;
+    c.builtToBody_ = toBody;
+    ShapeBuilder builder(toBody);
+    c.BuildShapes(builder);
+    for (const ShapeBuilder::Piece& piece : builder.pieces()) {
+        b2FixtureDef def;
+        def.shape = piece.isCircle ? static_cast<const b2Shape*>(&piece.circle) : &piece.polygon;
+        def.density = c.density_ * piece.densityScale;
+        def.friction = c.material_.friction;
+        def.restitution = c.material_.bounciness;
+        def.isSensor = c.isTrigger_;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+        c.fixtures_.push_back(host->CreateFixture(&def));
+    }
+    if (body) {
+        QueueMass(*body);
+        if (body->type_ != RigidbodyType2D::Static) host->SetAwake(true);
+    }
+}
+
+void PhysicsWorld::DestroyFixtures(Collider& c) {
+    for (b2Fixture* f : c.fixtures_) c.host_->DestroyFixture(f);
+    c.fixtures_.clear();
+    if (c.body_ && c.body_->body_) QueueMass(*c.body_);
+}
+
+// ---- joints ----
+
+void PhysicsWorld::AddJoint(Joint& j) {
+    j.world_ = this;
+    joints_.push_back(&j);
+    QueueJoint(j);
+}
+
+void PhysicsWorld::RemoveJoint(Joint& j) {
+    DestroyJoint(j);
+    EraseValue(joints_, &j);
+    if (j.pending_) EraseValue(pendingJoints_, &j);
+    j.pending_ = false;
+    std::replace(broken_.begin(), broken_.end(), &j, static_cast<Joint*>(nullptr));
+    j.world_ = nullptr;
+}
+
+void PhysicsWorld::QueueJoint(Joint& j) {
+    if (j.pending_) return;
+    j.pending_ = true;
+    pendingJoints_.push_back(&j);
+}
+
+void PhysicsWorld::RebuildJoint(Joint& j) {
+    DestroyJoint(j);
+    QueueJoint(j);
+}
+
+void PhysicsWorld::BuildJoint(Joint& j) {
+    if (j.joint_ || j.IsDestroyed()) return;
+    Rigidbody2D* own = j.attachedRigidbody();
+    if (!own) {
+        if (!j.missingBodyReported_) Log::Error(j.DebugName() + " needs a Rigidbody2D on its object");
+        j.missingBodyReported_ = true;
+        return;
+    }
+    if (!own->body_) return;
+    Rigidbody2D* connected = j.connectedBody_.get();
+    if (j.connectedBody_.IsSet() && !connected) return;  // the connected body is gone: idle
+    if (connected && !connected->body_) return;          // waits for it to be active
+    if (connected == own) {
+        if (!j.missingBodyReported_) Log::Error(j.DebugName() + " is connected to its own body");
+        j.missingBodyReported_ = true;
+        return;
+    }
+    b2Body* a = connected ? connected->body_ : ground_;
+    if (j.autoConnectedAnchor_ && !j.built_)
+        j.connectedAnchor_ = FromB2(a->GetLocalPoint(own->body_->GetWorldPoint(ToB2(j.anchor_))));
+    const Joint::Frame frame{a, own->body_, j.connectedAnchor_, j.anchor_};
+    j.joint_ = j.Create(*world_, frame);
+    j.joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(&j);
+    j.ownBody_ = own;
+    j.builtConnected_ = connected;
+    j.built_ = true;
+    j.reactionForce_ = {};
+    j.reactionTorque_ = 0;
+}
+
+void PhysicsWorld::DestroyJoint(Joint& j) {
+    if (!j.joint_) return;
+    world_->DestroyJoint(j.joint_);
+    j.joint_ = nullptr;
+    j.ownBody_ = j.builtConnected_ = nullptr;
+}
+
+void PhysicsWorld::ReadJoints(float dt) {
+    const float invDt = 1.0f / dt;
+    for (Joint* j : joints_) {
+        if (!j->joint_) continue;
+        const b2Vec2 force = j->joint_->GetReactionForce(invDt);
+        j->reactionForce_ = FromB2(force);
+        j->reactionTorque_ = j->joint_->GetReactionTorque(invDt);
+        if (force.Length() > j->breakForce_ || std::fabs(j->reactionTorque_) > j->breakTorque_) broken_.push_back(j);
+    }
+}
+
+void PhysicsWorld::BreakJoints() {
+    for (size_t i = 0; i < broken_.size(); ++i) {
+        Joint* j = broken_[i];
+        if (!j) continue;  // switched off by an earlier callback
+        Ref<Joint> alive(j);
+        DestroyJoint(*j);
+        CallListeners(j->sceneObject(), "OnJointBreak", [j](Component& c) { c.OnJointBreak(*j); });
+        if (Joint* still = alive.get()) Runtime::Current().Destroy(*still);
+    }
+    broken_.clear();
+}
+
+}  // namespace engine
