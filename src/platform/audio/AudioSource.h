@@ -14,10 +14,14 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class AudioModule;
 
 class AudioSource : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<AudioSource>& t);  // content fields and event methods
     std::shared_ptr<const AudioClip> clip;  ///< what Play plays; a change takes effect at the next Play
     float volume = 1;                       ///< 0..1
     bool loop = false;                      ///< wraps to the clip's start instead of ending
