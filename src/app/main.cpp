@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "gameflow/GameStartup.h"
+#include "gameflow/ScreenRequests.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
 
@@ -21,8 +23,18 @@ int main(int argc, char** argv) {
     }
     try {
         engine::Application app(options);
-        return app.Run();
+        ScreenRequests::SetHandlers(
+            [&app](int width, int height, bool fullScreen) { app.RequestResolution(width, height, fullScreen); },
+            [&app](int framesPerSecond) { app.RequestFrameRate(framesPerSecond); });
+        // A scene of its own replaces the start-up scene; the save store is needed either way.
+        StartGame(app.runtime(), app.files(), !options.scene);
+        int code = app.Run();
+        StopGame();
+        ScreenRequests::SetHandlers({}, {});
+        return code;
     } catch (const std::exception& e) {
+        StopGame();
+        ScreenRequests::SetHandlers({}, {});
         engine::Log::Error(std::string("pullpour cannot go on: ") + e.what());
         return 1;
     }

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/content/Instantiate.h"
+#include "platform/content/SceneManager.h"
+#include "platform/ui/EventSystem.h"
+
 namespace Extension {
 
 std::string ConvertToStt(int number, int stringlength) {
@@ -20,5 +24,14 @@ engine::Vec2 PlusAngle(engine::Vec2 fromVector, float angle) {
     float c = std::cos(a), s = std::sin(a);
     return {fromVector.x * c - fromVector.y * s, fromVector.x * s + fromVector.y * c};
 }
+
+bool IsPointerOverUIObject() {
+    engine::EventSystem* events = engine::EventSystem::current();
+    return events && events->IsPointerOverUI();
+}
+
+void LoadScene(int scene) { engine::SceneManager::Current().LoadScene(scene); }
+
+bool IsPrefab(const engine::SceneObject& object) { return engine::IsPrefab(object); }
 
 }  // namespace Extension

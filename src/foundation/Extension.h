@@ -1,7 +1,8 @@
 #pragma once
 // Small helpers shared by the whole game: layer and membership tests, the upward component
 // search that ties a collider to its owning item or level, the zero-padded number text of
-// analytics event names, the recursive layer change, vector rotation and an in-place shuffle.
+// analytics event names, the recursive layer change, vector rotation, the user-interface hit
+// test that keeps taps on buttons from reaching the stage, scene loading and an in-place shuffle.
 #include <chrono>
 #include <random>
 #include <string>
@@ -47,6 +48,9 @@ T* GetComponentT(const engine::Component* component) {
 std::string ConvertToStt(int number, int stringlength);         // 7, 3 → "007"; −7, 3 → "-007"
 void SetLayerToEntireObject(engine::SceneObject& target, int layer);  // the object and all below it
 engine::Vec2 PlusAngle(engine::Vec2 fromVector, float angle);    // counter-clockwise, degrees
+bool IsPointerOverUIObject();                                    // a user-interface element is under the primary pointer
+void LoadScene(int scene);                                       // replaces the loaded scenes at the end of the frame; kept roots stay
+bool IsPrefab(const engine::SceneObject& object);                // an object of the template store
 
 /// Fisher–Yates in place with a fresh clock-seeded generator; returns the same array.
 template <class T>

@@ -6,12 +6,34 @@
 #include "foundation/Extension.h"
 #include "foundation/Gen.h"
 #include "foundation/Pair.h"
+#include "foundation/Pool.h"
 #include "foundation/Singleton.h"
+#include "platform/content/ContentSystem.h"
+#include "platform/content/TypeRegistration.h"
 #include "platform/core/Runtime.h"
+#include "platform/input/InputModule.h"
+#include "platform/render/Display.h"
+#include "platform/render/RenderModule.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiModule.h"
 
 using namespace engine;
 
+// Registered, so content files and copies can hold them.
+struct SceneManagerProbe : Singleton<SceneManagerProbe> {};
+struct PooledDrop : Behaviour {};
+struct DropPool : Pool<PooledDrop> {};
+PP_REGISTER_TYPE(SceneManagerProbe, "FoundationTest.SceneManagerProbe", engine::Behaviour);
+PP_REGISTER_TYPE(PooledDrop, "FoundationTest.PooledDrop", engine::Behaviour);
+PP_REGISTER_TYPE(DropPool, "FoundationTest.DropPool", engine::Behaviour);
+
 namespace {
+
+const std::filesystem::path kData = PP_FOUNDATION_TEST_DATA;
 
 struct Manager : Singleton<Manager> {};
 struct Item : Behaviour {};
@@ -26,6 +48,71 @@ TEST(SingletonTest, FindsTheActiveInstanceAndLooksAgainAfterItIsDestroyed) {
     EXPECT_EQ(Manager::instance(), nullptr);
     auto& second = runtime.CreateObject("m2").AddComponent<Manager>();
     EXPECT_EQ(Manager::instance(), &second);
+}
+
+TEST(SingletonTest, IsNoneBeforeItsSceneLoadsAndTheNewInstanceAfterEachLoad) {
+    Runtime runtime;
+    ContentSystem::Install(runtime, kData);
+    EXPECT_EQ(SceneManagerProbe::instance(), nullptr);
+    Extension::LoadScene(1);
+    EXPECT_EQ(SceneManagerProbe::instance(), nullptr);  // the switch comes at the end of the frame
+    runtime.Step();
+    Ref<SceneManagerProbe> first = SceneManagerProbe::instance();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->sceneObject().name(), "Probe");
+    Extension::LoadScene(1);
+    runtime.Step();
+    EXPECT_FALSE(first);  // the old scene's instance is gone
+    Ref<SceneManagerProbe> second = SceneManagerProbe::instance();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second.get(), FindObjectOfType<SceneManagerProbe>());
+}
+
+TEST(PoolTest, ReusesAHiddenEntityAndMakesANewOneWhenAllAreShown) {
+    Runtime runtime;
+    ContentSystem::Install(runtime, kData);
+    SceneObject& original = *ContentSystem::Current().templates().Load("drop").root();
+    PooledDrop& prefab = *original.GetComponent<PooledDrop>();
+    SceneObject& poolObject = runtime.CreateObject("Drops");
+    DropPool& pool = poolObject.AddComponent<DropPool>();
+    pool.prefab = &prefab;
+
+    std::vector<PooledDrop*> made;
+    for (int i = 0; i < 3; ++i) made.push_back(pool.GetEntity());  // each new copy is shown, so taken
+    PooledDrop* fourth = pool.GetEntity();
+    EXPECT_EQ(pool.pool.size(), 4u);
+    EXPECT_EQ(fourth->sceneObject().parent(), &poolObject);
+    EXPECT_NE(fourth, made[0]);
+
+    made[1]->sceneObject().SetActive(false);
+    EXPECT_EQ(pool.GetEntity(), made[1]);
+    EXPECT_EQ(pool.pool.size(), 4u);
+    EXPECT_FALSE(made[1]->sceneObject().activeSelf());  // the pool shows nothing itself
+    EXPECT_TRUE(Extension::IsPrefab(original));
+    EXPECT_FALSE(Extension::IsPrefab(fourth->sceneObject()));
+}
+
+TEST(ExtensionTest, IsPointerOverUIObjectHitTestsThePrimaryPointer) {
+    Runtime runtime;
+    InputModule& input = runtime.AddModule<InputModule>();
+    runtime.AddModule<UiModule>();
+    runtime.AddModule<RenderModule>(Display::CreateOffscreen(1080, 1920));
+    SceneObject& canvas = runtime.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<CanvasScaler>();
+    SceneObject& button = runtime.CreateObject("Button", &canvas);
+    button.AddComponent<RectTransform>().sizeDelta = {200, 200};
+    button.AddComponent<Image>();
+    auto pointAt = [&](Vec2 pixel) {
+        input.Push({InputEvent::Kind::Move, 0, pixel});
+        runtime.Step();
+    };
+    pointAt({540, 960});
+    EXPECT_FALSE(Extension::IsPointerOverUIObject());  // no event system, no hit test
+    runtime.CreateObject("EventSystem").AddComponent<EventSystem>();
+    EXPECT_TRUE(Extension::IsPointerOverUIObject());
+    pointAt({100, 100});
+    EXPECT_FALSE(Extension::IsPointerOverUIObject());
 }
 
 TEST(GenTest, CallsSubscribersInOrderAndChangesDuringARaiseWaitForTheNext) {

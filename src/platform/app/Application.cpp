@@ -60,6 +60,17 @@ Application::~Application() {
     Log::CloseFile();
 }
 
+void Application::RequestResolution(int width, int height, bool fullScreen) {
+    Display& display = frontEnd_->render().display();
+    display.SetLogicalSize(width, height);
+    if (!headless_ && fullScreen && options_.fullscreen) display.SetFullscreen(true);
+    frontEnd_->render().UpdateScreenFacts();
+    Log::Info("rendering at " + std::to_string(width) + "x" + std::to_string(height) +
+              (!headless_ && fullScreen && options_.fullscreen ? ", full screen" : ""));
+}
+
+void Application::RequestFrameRate(int framesPerSecond) { frontEnd_->pacer().SetFramesPerSecond(framesPerSecond); }
+
 int Application::Run() {
     int64_t budget = options_.frames.value_or(options_.screenshot ? kScreenshotFrames : -1);
     while (!runtime_->quitRequested() && (budget < 0 || Time::frameCount < budget)) {

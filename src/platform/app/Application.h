@@ -22,6 +22,11 @@ public:
     bool headless() const { return headless_; }
     int Run();  // frames until Quit or the --frames budget; the exit code
 
+    /// The game's rendering resolution becomes the drawable's logical size; full screen only
+    /// with --fullscreen. Headless the offscreen target takes that size.
+    void RequestResolution(int width, int height, bool fullScreen);
+    void RequestFrameRate(int framesPerSecond);  // the window's frame pacing
+
 private:
     CommandLine options_;
     bool headless_;

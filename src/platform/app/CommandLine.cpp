@@ -39,6 +39,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             line.scene = value();
         else if (flag == "--audio-out")
             line.audioOut = value();
+        else if (flag == "--fullscreen")
+            line.fullscreen = true;
         else if (flag == "--help" || flag == "-h")
             line.help = true;
         else
@@ -49,7 +51,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 
 const char* CommandLine::Usage() {
     return "usage: pullpour [--headless] [--frames N] [--data-dir DIR] [--seed N] [--screenshot FILE]\n"
-           "                [--audio-out FILE] [--scene FILE]\n"
+           "                [--audio-out FILE] [--scene FILE] [--fullscreen]\n"
            "  --headless      run without a window, fast-forwarding 1/60 s per frame\n"
            "  --frames N      stop after N frames\n"
            "  --data-dir DIR  where the save file, the settings store and log.txt live\n"
@@ -57,7 +59,8 @@ const char* CommandLine::Usage() {
            "  --seed N        seed of the random generator\n"
            "  --screenshot F  write the last frame to the PNG file F (60 frames unless --frames)\n"
            "  --audio-out F   write everything the mixer played to the WAV file F\n"
-           "  --scene F       start in the scene file F (a content file) instead of the start-up scene\n";
+           "  --scene F       start in the scene file F (a content file) instead of the start-up scene\n"
+           "  --fullscreen    let the window take the whole screen when the game asks for it\n";
 }
 
 }  // namespace engine

@@ -20,6 +20,7 @@ struct CommandLine {
     std::optional<std::string> screenshot; // --screenshot FILE: PNG of the last frame
     std::optional<std::string> audioOut;   // --audio-out FILE: WAV of everything the mixer played
     std::optional<std::string> scene;      // --scene FILE: start in this scene file instead of the start-up scene
+    bool fullscreen = false;               // --fullscreen: the window may take the whole screen when the game asks
     bool help = false;                     // --help
 
     static CommandLine Parse(const std::vector<std::string>& args);  // throws CommandLineError naming the flag

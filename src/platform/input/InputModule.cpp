@@ -28,10 +28,16 @@ void InputModule::ReadInput() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
+    // Per frame the primary pointer takes one step: a press, a release, or a run of moves, so
+    // a press is seen where it happened and a drag between press and release is seen at all.
+    bool primaryMoved = false;
     while (!queue_.empty()) {
         const InputEvent& e = queue_.front();
-        bool changesPrimary = e.fingerId == 0 && e.kind != InputEvent::Kind::Move;
-        if (changesPrimary && (s.down || s.up)) break;
+        if (e.fingerId == 0) {
+            bool changesState = e.kind != InputEvent::Kind::Move;
+            if (s.down || s.up || (changesState && primaryMoved)) break;
+            primaryMoved = !changesState;
+        }
         Apply(e);
         queue_.pop_front();
     }

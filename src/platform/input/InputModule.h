@@ -1,7 +1,8 @@
 #pragma once
-// Turns raw pointer events into the frame's Input state. A press and its release never land in
-// the same frame: once the primary pointer changes state, later events wait for the next frame,
-// so a quick tap still reads as down in one frame and up in the next.
+// Turns raw pointer events into the frame's Input state. The primary pointer takes one step per
+// frame — a press, a release, or a run of moves — and later events wait for the next frame, so
+// a quick tap still reads as down in one frame and up in the next, and a press is seen where it
+// happened.
 #include <deque>
 #include <memory>
 #include <vector>

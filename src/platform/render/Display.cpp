@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cassert>
+#include <string>
 #include <cstdlib>
 
 #include "platform/render/RenderError.h"
@@ -69,6 +70,8 @@ Display::~Display() {
 int Display::PixelWidth() const {
     if (!window) return offscreenWidth;
     int width = 0;
+    SDL_RenderGetLogicalSize(renderer, &width, nullptr);
+    if (width > 0) return width;
     SDL_GetRendererOutputSize(renderer, &width, nullptr);
     return width;
 }
@@ -76,6 +79,8 @@ int Display::PixelWidth() const {
 int Display::PixelHeight() const {
     if (!window) return offscreenHeight;
     int height = 0;
+    SDL_RenderGetLogicalSize(renderer, nullptr, &height);
+    if (height > 0) return height;
     SDL_GetRendererOutputSize(renderer, nullptr, &height);
     return height;
 }
@@ -95,8 +100,27 @@ int Display::WindowHeight() const {
 }
 
 float Display::PixelsPerPoint() const {
+    int logical = 0;
+    if (window) SDL_RenderGetLogicalSize(renderer, &logical, nullptr);
+    if (logical > 0) return 1.0f;
     const int points = WindowWidth();
     return points > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(points) : 1.0f;
+}
+
+void Display::SetLogicalSize(int width, int height) {
+    if (width <= 0 || height <= 0)
+        throw RenderError("logical size " + std::to_string(width) + "x" + std::to_string(height) + " is not positive");
+    if (!window) {
+        if (width != offscreenWidth || height != offscreenHeight) Resize(width, height);
+        return;
+    }
+    if (SDL_RenderSetLogicalSize(renderer, width, height) != 0) throw RenderError::FromSdl("cannot set the logical size");
+}
+
+void Display::SetFullscreen(bool fullscreen) {
+    assert(window && "only a window goes full screen");
+    if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        throw RenderError::FromSdl("cannot change full screen");
 }
 
 std::string Display::RendererName() const {

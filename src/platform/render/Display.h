@@ -36,9 +36,11 @@ public:
     int PixelHeight() const;               // drawable height in pixels
     int WindowWidth() const;               // window width in points; the pixel width offscreen
     int WindowHeight() const;              // window height in points; the pixel height offscreen
-    float PixelsPerPoint() const;          // maps pointer positions (points) to pixels
+    float PixelsPerPoint() const;          // maps pointer positions (points) to pixels; 1 with a logical size, which SDL maps itself
     std::string RendererName() const;      // "software", "opengl", ...
     void Resize(int pixelWidth, int pixelHeight);  // offscreen only; clears to transparent, resets the clip
+    void SetLogicalSize(int width, int height);    // windowed: drawing and pointer positions in these pixels, scaled to the window; offscreen: Resize
+    void SetFullscreen(bool fullscreen);           // windowed only; the desktop's resolution
     void Present();                        // shows the frame; read pixels before this, not after
 
     void Screenshot(const std::filesystem::path& file) const;  // PNG of the current target; throws RenderError

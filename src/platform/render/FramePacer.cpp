@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "platform/render/Display.h"
@@ -17,10 +19,15 @@ bool PresentsWithVsync(const Display& display) {
 
 FramePacer::FramePacer(const Display& display) : active_(display.IsWindowed() && !PresentsWithVsync(display)) {}
 
+void FramePacer::SetFramesPerSecond(int framesPerSecond) {
+    if (framesPerSecond <= 0) throw std::invalid_argument("frame rate " + std::to_string(framesPerSecond) + " is not positive");
+    framesPerSecond_ = framesPerSecond;
+}
+
 void FramePacer::Wait() {
     if (!active_) return;
     const auto slot = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(1.0 / FramesPerSecond));
+        std::chrono::duration<double>(1.0 / framesPerSecond_));
     const auto now = std::chrono::steady_clock::now();
     // A frame that ran long starts a fresh schedule rather than racing to catch up.
     if (next_ <= now) {

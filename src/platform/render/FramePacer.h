@@ -1,5 +1,5 @@
 #pragma once
-// Holds a windowed game to 60 frames per second when its renderer has no vsync to do it
+// Holds a windowed game to its frame rate (60 per second unless set) when its renderer has no vsync to do it
 // (the software renderer): sleeps out what is left of each 60th of a second. Game loop only.
 #include <chrono>
 
@@ -9,14 +9,16 @@ class Display;
 
 class FramePacer {
 public:
-    static constexpr double FramesPerSecond = 60;
+    static constexpr int DefaultFramesPerSecond = 60;
 
     explicit FramePacer(const Display& display);
     bool active() const { return active_; }  // windowed without vsync; offscreen never waits
     void Wait();                             // returns at the start of the next frame slot
+    void SetFramesPerSecond(int framesPerSecond);  // > 0
 
 private:
     bool active_;
+    int framesPerSecond_ = DefaultFramesPerSecond;
     std::chrono::steady_clock::time_point next_{};
 };
 

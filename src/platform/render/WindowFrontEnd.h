@@ -28,7 +28,8 @@ public:
 
     RenderModule& render() { return render_; }
     bool windowed() const;
-    void EndFrame();  // after each Runtime::Step: windowed without vsync, sleeps out the rest of 1/60 s
+    void EndFrame();  // after each Runtime::Step: windowed without vsync, sleeps out the rest of the frame
+    FramePacer& pacer() { return pacer_; }
 
 private:
     RenderModule& render_;

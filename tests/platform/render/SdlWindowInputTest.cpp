@@ -143,9 +143,11 @@ TEST_F(SdlWindowTest, QueuedMouseEventsReachInput) {
     EXPECT_EQ(engine::Input::pointerPosition(), (Vec2{10 * scale, 20 * scale}));
     Push(MouseMotion(30, 40));
     Push(MouseButton(SDL_MOUSEBUTTONUP, 30, 40));
-    runtime.Step();
-    EXPECT_TRUE(engine::Input::pointerUp());
+    runtime.Step();  // the move, held
+    EXPECT_TRUE(engine::Input::pointerHeld());
     EXPECT_EQ(engine::Input::pointerPosition(), (Vec2{30 * scale, 40 * scale}));
+    runtime.Step();  // then the release, in a frame of its own
+    EXPECT_TRUE(engine::Input::pointerUp());
 }
 
 TEST_F(SdlWindowTest, QuitAndWindowCloseAskTheRuntimeToQuit) {

@@ -1,0 +1,17 @@
+#include "gameflow/EventCounter.h"
+
+#include "platform/content/TypeRegistration.h"
+
+void EventCounter::OnEnable() { current_ = 0; }
+
+void EventCounter::_count() {
+    if (++current_ == maxCount) onCompletedEvt.Invoke();
+}
+
+void EventCounter::Reflect(engine::TypeBuilder<EventCounter>& t) {
+    t.Field("maxCount", &EventCounter::maxCount)
+        .Field("onCompletedEvt", &EventCounter::onCompletedEvt)
+        .Method("_count", &EventCounter::_count);
+}
+
+PP_REGISTER_TYPE(EventCounter, "EventCounter", engine::Behaviour);

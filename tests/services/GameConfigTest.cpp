@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "TempDir.h"
+#include "platform/store/PlayerSettings.h"
+#include "services/GameConfig.h"
+
+using VEXA::GameConfig;
+
+namespace {
+
+class GameConfigTest : public testing::Test {
+protected:
+    void SetUp() override { engine::PlayerSettings::SetCurrent(&settings); }
+    void TearDown() override { engine::PlayerSettings::SetCurrent(nullptr); }
+
+    testsupport::TempDir dir;
+    engine::PlayerSettings settings{dir.path() / "settings.db"};
+};
+
+TEST_F(GameConfigTest, AbsentKeysReadTheBuiltInDefaults) {
+    EXPECT_EQ(GameConfig::LevelShowInters(), 1);
+    EXPECT_EQ(GameConfig::IntersDelay(), 20);
+    EXPECT_EQ(GameConfig::LevelIds(), "[0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22]");
+    EXPECT_EQ(GameConfig::LevelBonusIds(), "[14,23]");
+    EXPECT_EQ(GameConfig::LevelBonusOffset(), 4);
+    EXPECT_FALSE(GameConfig::InternetRequire());
+    EXPECT_TRUE(GameConfig::ChooseItemAdsBanner());
+    EXPECT_TRUE(GameConfig::ShowInterOutsideGamePlay());
+    EXPECT_EQ(GameConfig::LevelEnableAOA(), 1);
+    EXPECT_EQ(GameConfig::CollapseCallDelay(), 30);
+    EXPECT_FALSE(GameConfig::OldRuleCollapsible());
+}
+
+TEST_F(GameConfigTest, IntegersAndTextsAreStoredAsGivenUnderTheirKeys) {
+    struct Case {
+        const std::string& key;
+        std::function<void()> set;
+        std::function<int()> get;
+        int value;
+    };
+    const Case cases[] = {
+        {GameConfig::levelShowInterKey, [] { GameConfig::SetLevelShowInters(5); }, GameConfig::LevelShowInters, 5},
+        {GameConfig::interDelayKey, [] { GameConfig::SetIntersDelay(-3); }, GameConfig::IntersDelay, -3},
+        {GameConfig::levelBonusOffsetKey, [] { GameConfig::SetLevelBonusOffset(0); }, GameConfig::LevelBonusOffset, 0},
+        {GameConfig::levelEnableAOAKey, [] { GameConfig::SetLevelEnableAOA(-1); }, GameConfig::LevelEnableAOA, -1},
+        {GameConfig::collapseDelayKey, [] { GameConfig::SetCollapseCallDelay(45); }, GameConfig::CollapseCallDelay, 45},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        EXPECT_EQ(settings.GetInt(c.key, 12345), c.value) << c.key;
+        EXPECT_EQ(c.get(), c.value) << c.key;
+    }
+    GameConfig::SetLevelIds("not json");
+    EXPECT_EQ(settings.GetString("level_ids"), "not json");
+    GameConfig::SetLevelBonusIds("[]");
+    EXPECT_EQ(GameConfig::LevelBonusIds(), "[]");
+}
+
+TEST_F(GameConfigTest, BooleansUseTheirStoredFormsAndReadTrueOnlyForTheTrueInteger) {
+    struct Case {
+        const std::string& key;
+        std::function<void(bool)> set;
+        std::function<bool()> get;
+        int storedTrue;
+    };
+    const Case cases[] = {
+        {GameConfig::internetRequirementKey, GameConfig::SetInternetRequire, GameConfig::InternetRequire, 1},
+        {GameConfig::chooseItemAdsBannerKey, GameConfig::SetChooseItemAdsBanner, GameConfig::ChooseItemAdsBanner, 1},
+        {GameConfig::showInterOutsideGamePlayKey, GameConfig::SetShowInterOutsideGamePlay, GameConfig::ShowInterOutsideGamePlay, 0},
+        {GameConfig::oldRuleCollapsibleKey, GameConfig::SetOldRuleCollapsible, GameConfig::OldRuleCollapsible, 1},
+    };
+    for (const Case& c : cases) {
+        c.set(true);
+        EXPECT_EQ(settings.GetInt(c.key, 12345), c.storedTrue) << c.key;
+        EXPECT_TRUE(c.get()) << c.key;
+        c.set(false);
+        EXPECT_EQ(settings.GetInt(c.key, 12345), 1 - c.storedTrue) << c.key;
+        EXPECT_FALSE(c.get()) << c.key;
+        settings.SetInt(c.key, 7);
+        EXPECT_FALSE(c.get()) << c.key << " with a stored 7";
+    }
+}
+
+TEST_F(GameConfigTest, CanShowInterFromTheStoredLowestLevel) {
+    EXPECT_FALSE(GameConfig::CanShowInter(0));
+    EXPECT_TRUE(GameConfig::CanShowInter(1));
+    GameConfig::SetLevelShowInters(5);
+    EXPECT_FALSE(GameConfig::CanShowInter(4));
+    EXPECT_TRUE(GameConfig::CanShowInter(5));
+}
+
+}  // namespace
