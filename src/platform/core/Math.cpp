@@ -84,12 +84,16 @@ bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), FLT_TRUE_MIN * 8);
 }
 
+namespace {
+// The critically damped spring's decay over one step, x = ω·dt.
+float SmoothDampDecay(float x) { return 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x); }
+}  // namespace
+
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
                  float deltaTime) {
     smoothTime = std::max(smoothTime, 0.0001f);
     const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float e = SmoothDampDecay(omega * deltaTime);
     const float maxChange = maxSpeed * smoothTime;
     const float change = Clamp(current - target, -maxChange, maxChange);
     const float clampedTarget = current - change;
@@ -143,8 +147,7 @@ Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, flo
                 float deltaTime) {
     smoothTime = std::max(smoothTime, 0.0001f);
     const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float e = SmoothDampDecay(omega * deltaTime);
     const float maxChange = maxSpeed * smoothTime;
     Vec2 change = current - target;
     const float sqrChange = change.SqrLength();

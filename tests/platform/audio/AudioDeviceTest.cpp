@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-#include <string>
+#include "EnvOverride.h"
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioError.h"
@@ -11,27 +9,8 @@
 namespace engine {
 namespace {
 
-// Sets SDL_AUDIODRIVER for one test and puts the previous value back.
-class AudioDriverOverride {
-public:
-    explicit AudioDriverOverride(const char* driver) {
-        if (const char* old = std::getenv("SDL_AUDIODRIVER")) previous_ = old;
-        setenv("SDL_AUDIODRIVER", driver, 1);
-    }
-    ~AudioDriverOverride() {
-        if (previous_) {
-            setenv("SDL_AUDIODRIVER", previous_->c_str(), 1);
-        } else {
-            unsetenv("SDL_AUDIODRIVER");
-        }
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
-
 TEST(AudioDeviceTest, OpensTheDummyOutput) {
-    AudioDriverOverride driver("dummy");
+    testsupport::EnvOverride driver("SDL_AUDIODRIVER", "dummy");
     Mixer mixer;
     try {
         AudioDevice device(mixer);
@@ -43,7 +22,7 @@ TEST(AudioDeviceTest, OpensTheDummyOutput) {
 }
 
 TEST(AudioDeviceTest, NoUsableOutputIsAnExplicitError) {
-    AudioDriverOverride driver("no-such-driver");
+    testsupport::EnvOverride driver("SDL_AUDIODRIVER", "no-such-driver");
     Mixer mixer;
     try {
         AudioDevice device(mixer);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "EnvOverride.h"
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -45,27 +47,8 @@ TEST(AudioModuleTest, ARecordingThatCannotBeCreatedIsAnErrorNamingTheFile) {
     }
 }
 
-// Sets SDL_AUDIODRIVER for one test and puts the previous value back.
-class AudioDriverOverride {
-public:
-    explicit AudioDriverOverride(const char* driver) {
-        if (const char* old = std::getenv("SDL_AUDIODRIVER")) previous_ = old;
-        setenv("SDL_AUDIODRIVER", driver, 1);
-    }
-    ~AudioDriverOverride() {
-        if (previous_) {
-            setenv("SDL_AUDIODRIVER", previous_->c_str(), 1);
-        } else {
-            unsetenv("SDL_AUDIODRIVER");
-        }
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
-
 TEST(AudioModuleTest, WithoutAnOutputDeviceItWarnsOnceAndKeepsTheSameState) {
-    AudioDriverOverride driver("no-such-driver");
+    testsupport::EnvOverride driver("SDL_AUDIODRIVER", "no-such-driver");
     LogCapture log;
     Runtime runtime;
     auto& audio = runtime.AddModule<AudioModule>(AudioModule::Output::Device);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 
@@ -162,11 +163,16 @@ TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     struct Thrower : Behaviour {
         void Update() override { throw std::runtime_error("boom"); }
     };
+    LogCapture log;
     runtime.CreateObject("bad").AddComponent<Thrower>();
     AddRecorder(runtime.CreateObject("good"), "g");
     calls.clear();
     runtime.Step();
     EXPECT_EQ(calls, (std::vector<std::string>{"g.Start", "g.Update", "g.LateUpdate"}));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
+    EXPECT_NE(log.lines()[0].text.find("Update of "), std::string::npos);
+    EXPECT_NE(log.lines()[0].text.find("Thrower on bad failed: boom"), std::string::npos);
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowGameTimeAndStopAtTimeScaleZero) {
