@@ -19,6 +19,7 @@ void BridgeController::HideMRec(bool) {}
 void BridgeController::Reflect(engine::TypeBuilder<BridgeController>& t) {
     t.Field("_GAManager", &BridgeController::_GAManager)
         .Field("firebaseManager", &BridgeController::firebaseManager)
+        .Field("aFAdRevenue", &BridgeController::aFAdRevenue)
         .Method("ShowMRec", &BridgeController::ShowMRec)
         .Method("HideMRec", &BridgeController::HideMRec);
 }

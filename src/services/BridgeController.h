@@ -7,6 +7,7 @@
 #include "foundation/Singleton.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/core/Ref.h"
+#include "services/AFAdRevenue.h"
 #include "services/FirebaseManager.h"
 #include "services/ads/GAManager.h"
 
@@ -16,6 +17,7 @@ class BridgeController : public Singleton<BridgeController> {
 public:
     engine::Ref<GAManager> _GAManager;              /// The second advert SDK's manager.
     engine::Ref<FirebaseManager> firebaseManager;   /// Remote configuration and analytics.
+    engine::Ref<AFAdRevenue> aFAdRevenue;           /// Advert revenue to the attribution service.
 
     void ShowInterAds(std::function<void()> successCallback, bool preinter);  // runs the continuation at once
     void ShowRewardedAds(std::function<void()> successCallback);              // grants at once

@@ -1,6 +1,7 @@
 // The game's own content, start to finish: the start-up scene opens the play scene, Play fades
-// into the first level, an option is played through with its Done button, the result screen's
-// Next button opens the second level, and the progress is saved.
+// into the first level, its options are played through (finished as their content finishes them;
+// the level bots solve the puzzles themselves in tests/levels), the result screen's Next button
+// opens the second level, and the progress is saved.
 #include "FlowRig.h"
 #include "gameflow/GameStartup.h"
 #include "platform/input/InputModule.h"
@@ -80,20 +81,20 @@ TEST_F(GameStartupTest, PlaysTheFirstLevelThroughAndOpensTheNextOne) {
     EXPECT_EQ(play.levelText->text, "Level 1");
     EXPECT_TRUE(Shown(play.levelOptionsUI));
 
-    playing(play).playOptions[1]->OnPointerDown();  // a tap on the cup
+    playing(play).playOptions[1]->OnPointerDown();  // a tap on the bath
     RunFade();
     EXPECT_TRUE(Shown(play.ingameplayUI));
-    EXPECT_EQ(play.descriptionText->text, "Warm up the cup");
-    SceneObject* done = playing(play).sceneObject().FindChild("Play 1/Controls/Done");
-    ASSERT_NE(done, nullptr);
-    done->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(play.descriptionText->text, "Pull the plug and drain the bath");
+    ASSERT_TRUE(Shown(playing(play).playScenes[1]));
+    playing(play)._finishPlay(1.2);  // what the drain's counter does once enough water has run out
     ASSERT_TRUE(RunUntil([&] { return playing(play).playOptions[1]->played(); }));
     RunFade();
     EXPECT_EQ(progress().currentLevelId(), 0);
 
     playing(play).playOptions[0]->OnPointerDown();
     RunFade();
-    playing(play).sceneObject().FindChild("Play 0/Controls/Done")->GetComponent<Button>()->onClick.Invoke();
+    ASSERT_TRUE(Shown(playing(play).playScenes[0]));
+    playing(play)._finishPlay(1.2);  // what the lock does once the key is in
     ASSERT_TRUE(RunUntil([&] { return Shown(play.completedUI->sceneObject()); }));
     RunFade();
     EXPECT_EQ(progress(), UserData(1, 0));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "TempDir.h"
@@ -90,6 +91,50 @@ TEST_F(GameConfigTest, CanShowInterFromTheStoredLowestLevel) {
     GameConfig::SetLevelShowInters(5);
     EXPECT_FALSE(GameConfig::CanShowInter(4));
     EXPECT_TRUE(GameConfig::CanShowInter(5));
+}
+
+TEST_F(GameConfigTest, StoredIntegersReadAsTheFlagsTheyStandFor) {
+    struct Case {
+        const std::string& key;
+        std::optional<int> stored;  // nothing: the key is absent
+        bool (*get)();
+        bool expected;
+    };
+    const Case cases[] = {
+        {GameConfig::chooseItemAdsBannerKey, std::nullopt, GameConfig::ChooseItemAdsBanner, true},
+        {GameConfig::chooseItemAdsBannerKey, 0, GameConfig::ChooseItemAdsBanner, false},
+        {GameConfig::chooseItemAdsBannerKey, 1, GameConfig::ChooseItemAdsBanner, true},
+        {GameConfig::chooseItemAdsBannerKey, 2, GameConfig::ChooseItemAdsBanner, false},
+        {GameConfig::showInterOutsideGamePlayKey, std::nullopt, GameConfig::ShowInterOutsideGamePlay, true},
+        {GameConfig::showInterOutsideGamePlayKey, 0, GameConfig::ShowInterOutsideGamePlay, true},
+        {GameConfig::showInterOutsideGamePlayKey, 1, GameConfig::ShowInterOutsideGamePlay, false},
+        {GameConfig::showInterOutsideGamePlayKey, -1, GameConfig::ShowInterOutsideGamePlay, false},
+    };
+    for (const Case& c : cases) {
+        settings.Delete(c.key);
+        if (c.stored) settings.SetInt(c.key, *c.stored);
+        EXPECT_EQ(c.get(), c.expected) << c.key << " stored " << (c.stored ? std::to_string(*c.stored) : "nothing");
+    }
+    GameConfig::SetShowInterOutsideGamePlay(false);
+    EXPECT_EQ(settings.GetInt(GameConfig::showInterOutsideGamePlayKey, -5), 1);
+}
+
+TEST_F(GameConfigTest, CanShowInterOnlyFromTheLowestLevelOn) {
+    struct Case {
+        std::optional<int> levelShowInters;  // nothing: the built-in 1
+        int level;
+        bool expected;
+    };
+    const Case cases[] = {
+        {std::nullopt, -1, false}, {std::nullopt, 0, false}, {std::nullopt, 1, true}, {std::nullopt, 30, true},
+        {5, 0, false}, {5, 4, false}, {5, 5, true}, {0, 0, true}, {-2, -2, true}, {-2, -3, false},
+    };
+    for (const Case& c : cases) {
+        settings.Delete(GameConfig::levelShowInterKey);
+        if (c.levelShowInters) GameConfig::SetLevelShowInters(*c.levelShowInters);
+        EXPECT_EQ(GameConfig::CanShowInter(c.level), c.expected)
+            << "level " << c.level << " with level_show_inter " << c.levelShowInters.value_or(1);
+    }
 }
 
 }  // namespace

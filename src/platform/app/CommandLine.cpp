@@ -41,17 +41,23 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             line.audioOut = value();
         else if (flag == "--fullscreen")
             line.fullscreen = true;
+        else if (flag == "--remote-config")
+            line.remoteConfig = value();
+        else if (flag == "--autoplay")
+            line.autoplay = true;
         else if (flag == "--help" || flag == "-h")
             line.help = true;
         else
             throw CommandLineError("unknown flag '" + flag + "'");
     }
+    if (line.autoplay && line.scene) throw CommandLineError("--autoplay plays the game's own levels and cannot start in --scene");
     return line;
 }
 
 const char* CommandLine::Usage() {
     return "usage: pullpour [--headless] [--frames N] [--data-dir DIR] [--seed N] [--screenshot FILE]\n"
-           "                [--audio-out FILE] [--scene FILE] [--fullscreen]\n"
+           "                [--audio-out FILE] [--scene FILE] [--fullscreen] [--autoplay]\n"
+           "                [--remote-config FILE]\n"
            "  --headless      run without a window, fast-forwarding 1/60 s per frame\n"
            "  --frames N      stop after N frames\n"
            "  --data-dir DIR  where the save file, the settings store and log.txt live\n"
@@ -60,7 +66,10 @@ const char* CommandLine::Usage() {
            "  --screenshot F  write the last frame to the PNG file F (60 frames unless --frames)\n"
            "  --audio-out F   write everything the mixer played to the WAV file F\n"
            "  --scene F       start in the scene file F (a content file) instead of the start-up scene\n"
-           "  --fullscreen    let the window take the whole screen when the game asks for it\n";
+           "  --fullscreen    let the window take the whole screen when the game asks for it\n"
+           "  --autoplay      play every level of the list with its bot, print one line per level,\n"
+           "                  exit 0 when every level completed and 1 otherwise\n"
+           "  --remote-config F  the remote settings server as the JSON file F (without it: offline)\n";
 }
 
 }  // namespace engine

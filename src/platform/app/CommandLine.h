@@ -21,6 +21,8 @@ struct CommandLine {
     std::optional<std::string> audioOut;   // --audio-out FILE: WAV of everything the mixer played
     std::optional<std::string> scene;      // --scene FILE: start in this scene file instead of the start-up scene
     bool fullscreen = false;               // --fullscreen: the window may take the whole screen when the game asks
+    std::optional<std::string> remoteConfig; // --remote-config FILE: the remote settings server's values
+    bool autoplay = false;                 // --autoplay: play every level with its bot, one line per level
     bool help = false;                     // --help
 
     static CommandLine Parse(const std::vector<std::string>& args);  // throws CommandLineError naming the flag

@@ -1,0 +1,24 @@
+#include "physics/ActiveCountSensor.h"
+
+#include "platform/content/TypeRegistration.h"
+
+using namespace engine;
+
+namespace Game {
+
+void ActiveCountSensor::FixedUpdate() {
+    int active = 0;
+    for (const Ref<SceneObject>& object : gameObjects)
+        if (object && object->activeSelf()) ++active;
+    if (active >= target) onComplete.Invoke();
+}
+
+void ActiveCountSensor::Reflect(TypeBuilder<ActiveCountSensor>& t) {
+    t.Field("target", &ActiveCountSensor::target)
+        .Field("onComplete", &ActiveCountSensor::onComplete)
+        .Field("gameObjects", &ActiveCountSensor::gameObjects);
+}
+
+}  // namespace Game
+
+PP_REGISTER_TYPE(Game::ActiveCountSensor, "Game.ActiveCountSensor", engine::Behaviour);

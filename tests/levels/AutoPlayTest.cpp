@@ -1,0 +1,109 @@
+// Every level of the game played by its bot through the real flow, headless, as
+// `pullpour --autoplay` plays it: Play, each option (tap, play scene, the bot's pointer actions,
+// the rebuild), the result screen and Next; each level completes and the progress is saved.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+#include "gameflow/AutoPlay.h"
+#include "gameflow/GamePlay.h"
+#include "gameflow/GameStartup.h"
+#include "gameflow/Level.h"
+#include "gameflow/SaveLoadSystem.h"
+#include "gameflow/UserData.h"
+#include "platform/app/Application.h"
+#include "platform/content/ContentSystem.h"
+#include "platform/input/InputModule.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kLevelFrameBudget = 6000;  // frames a whole level may take, options and fades included
+
+class AutoPlayTest : public testing::Test {
+protected:
+    ~AutoPlayTest() override { StopGame(); }
+
+    /// The program's options for a headless run over this test's own data folder.
+    static CommandLine Headless(const testsupport::TempDir& dir) {
+        CommandLine options;
+        options.headless = true;
+        options.dataDir = (dir.path() / "data").string();
+        options.seed = 7;
+        return options;
+    }
+
+    /// Starts the game and lets the bots in `botsDir` play until they are through.
+    AutoPlay& PlayAll(const std::filesystem::path& botsDir, int levels) {
+        StartGame(app.runtime(), app.files());
+        auto player = std::make_unique<AutoPlay>(botsDir, [this](const std::string& line) { lines.push_back(line); });
+        AutoPlay& autoplay = *player;
+        app.runtime().FindModule<InputModule>()->AddSource(std::move(player));
+        for (int frame = 0; frame < kLevelFrameBudget * levels && !autoplay.done(); ++frame) app.runtime().Step();
+        return autoplay;
+    }
+
+    std::filesystem::path GameBots() { return app.runtime().FindModule<ContentSystem>()->root() / "bots"; }
+
+    testsupport::TempDir dir;
+    Application app{Headless(dir)};
+    std::vector<std::string> lines;
+};
+
+TEST_F(AutoPlayTest, EveryBotCompletesItsLevelAndTheProgressIsSaved) {
+    AutoPlay& autoplay = PlayAll(GameBots(), 4);
+    ASSERT_TRUE(autoplay.done());
+    const int levels = static_cast<int>(GamePlay::instance()->levelPrefabs.size());
+    ASSERT_GE(levels, 2);
+    EXPECT_TRUE(autoplay.succeeded());
+    EXPECT_EQ(autoplay.completedLevels(), levels);
+    ASSERT_EQ(lines.size(), static_cast<size_t>(levels));
+    for (int i = 0; i < levels; ++i)
+        EXPECT_TRUE(std::regex_match(lines[i], std::regex("level " + std::to_string(i + 1) + " complete in [0-9]+ frames"))) << lines[i];
+    EXPECT_EQ(SaveLoadSystem::Load<UserData>(UserData::Key, ""), UserData(levels, 0));
+}
+
+TEST_F(AutoPlayTest, EveryBotPlaysEveryOptionOfItsLevelAndOptionZeroLast) {
+    StartGame(app.runtime(), app.files());
+    ContentSystem& content = *app.runtime().FindModule<ContentSystem>();
+    while (!GamePlay::instance()) app.runtime().Step();
+    for (const Ref<Level>& level : GamePlay::instance()->allLevels) {
+        const std::string path = content.templates().PathOf(level->sceneObject());
+        LevelBotScript script = LevelBotScript::Load(LevelBotScript::FileFor(GameBots(), path), path);
+        std::set<int> played;
+        for (const OptionScript& option : script.options) played.insert(option.option);
+        EXPECT_EQ(played.size(), level->playOptions.size()) << path;
+        EXPECT_EQ(*played.rbegin() + 1, static_cast<int>(level->playOptions.size())) << path;
+        EXPECT_EQ(script.options.back().option, 0) << path << ": option 0 completes the level, so it is played last";
+    }
+}
+
+TEST_F(AutoPlayTest, ABotThatDoesNotSolveItsLevelIsReportedAndTheProgressStays) {
+    const std::filesystem::path bots = dir.path() / "bots";
+    std::filesystem::create_directories(bots);
+    std::ofstream(bots / "level_00.bot.json") << R"({"options": [{"option": 0, "actions": [{"wait": 30}]}]})";
+    AutoPlay& autoplay = PlayAll(bots, 1);
+    ASSERT_TRUE(autoplay.done());
+    EXPECT_FALSE(autoplay.succeeded());
+    EXPECT_EQ(autoplay.completedLevels(), 0);
+    EXPECT_EQ(lines, std::vector<std::string>{"level 1 not complete: the play never finished (option 0)"});
+    std::optional<UserData> saved = SaveLoadSystem::Load<UserData>(UserData::Key, "");
+    EXPECT_TRUE(!saved || saved->currentLevelId() == 0);
+}
+
+TEST_F(AutoPlayTest, AMissingBotIsReportedWithItsFile) {
+    AutoPlay& autoplay = PlayAll(dir.path() / "no-bots", 1);
+    ASSERT_TRUE(autoplay.done());
+    EXPECT_FALSE(autoplay.succeeded());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("level 1 not complete: its bot cannot be read"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("level_00.bot.json"), std::string::npos) << lines[0];
+}
+
+}  // namespace
