@@ -287,6 +287,8 @@ void PhysicsWorld::BodyTypeChanged(Rigidbody2D& rb) {
     rb.body_->SetType(ToB2(rb.type_));
     ApplyFreeze(rb);
     MassSettingsChanged(rb);
+    for (Joint* j : joints_)
+        if (j->attachedRigidbody() == &rb || j->connectedBody_.get() == &rb) RebuildJoint(*j);
 }
 
 void PhysicsWorld::ApplyFreeze(Rigidbody2D& rb) {
@@ -562,6 +564,9 @@ void PhysicsWorld::BuildJoint(Joint& j) {
         return;
     }
     b2Body* a = connected ? connected->body_ : ground_;
+    // A joint moves nothing unless one side is dynamic, and Box2D's distance joint between two
+    // such bodies turns their positions into NaN; it is built when one side becomes dynamic.
+    if (a->GetType() != b2_dynamicBody && own->body_->GetType() != b2_dynamicBody) return;
     if (j.autoConnectedAnchor_ && !j.built_)
         j.connectedAnchor_ = FromB2(a->GetLocalPoint(own->body_->GetWorldPoint(ToB2(j.anchor_))));
     const Joint::Frame frame{a, own->body_, j.connectedAnchor_, j.anchor_};

@@ -268,3 +268,24 @@ TEST_F(JointTest, AJointWithoutABodyIsReportedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Box2D's distance joint between two bodies that are not dynamic makes their positions NaN.
+TEST_F(PhysicsTest, AJointBetweenTwoBodiesThatAreNotDynamicWaitsUntilOneIs) {
+    Rigidbody2D& held = BoxBody("held", {1, 1}, {0.2f, 0.2f}, RigidbodyType2D::Kinematic);
+    auto& spring = held.sceneObject().AddComponent<SpringJoint2D>();
+    spring.SetDistance(0.005f);
+    Frames(10);
+    EXPECT_EQ(spring.box2dJoint(), nullptr);
+    EXPECT_EQ(held.position(), (Vec2{1, 1}));
+    held.SetBodyType(RigidbodyType2D::Dynamic);
+    Frames(10);
+    EXPECT_NE(spring.box2dJoint(), nullptr);
+    EXPECT_FALSE(std::isnan(held.position().x));
+    held.SetBodyType(RigidbodyType2D::Kinematic);
+    Frames(2);
+    EXPECT_EQ(spring.box2dJoint(), nullptr);
+}
+
+}  // namespace
