@@ -11,6 +11,7 @@
 #include "platform/physics/SpringJoint2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
+#include "ui/SoundManager.h"
 
 using namespace engine;
 
@@ -110,6 +111,7 @@ void Drager::Grab() {
 
     quaDeo = Extension::GetComponentT<QUADEO>(hit);
     if (quaDeo) quaDeo->OnStartDrag();
+    if (SoundManager* sound = SoundManager::instance()) sound->Vibrate(10);
     dragging = true;
 }
 

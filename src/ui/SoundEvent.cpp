@@ -1,0 +1,13 @@
+#include "ui/SoundEvent.h"
+
+#include "platform/content/TypeRegistration.h"
+
+void SoundEvent::Reflect(engine::TypeBuilder<SoundEvent>& t) {
+    t.Field("clips", &SoundEvent::clips).Method("_Play", &SoundEvent::_Play);
+}
+
+void SoundEvent::_Play() {
+    if (SoundManager* sound = SoundManager::instance()) sound->PlayRndSfx(clips);
+}
+
+PP_REGISTER_TYPE(SoundEvent, "SoundEvent", engine::Behaviour);
