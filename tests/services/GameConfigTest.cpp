@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "GameConfigDefaults.h"
 #include "TempDir.h"
 #include "platform/store/PlayerSettings.h"
 #include "services/GameConfig.h"
@@ -22,17 +23,7 @@ protected:
 };
 
 TEST_F(GameConfigTest, AbsentKeysReadTheBuiltInDefaults) {
-    EXPECT_EQ(GameConfig::LevelShowInters(), 1);
-    EXPECT_EQ(GameConfig::IntersDelay(), 20);
-    EXPECT_EQ(GameConfig::LevelIds(), "[0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22]");
-    EXPECT_EQ(GameConfig::LevelBonusIds(), "[14,23]");
-    EXPECT_EQ(GameConfig::LevelBonusOffset(), 4);
-    EXPECT_FALSE(GameConfig::InternetRequire());
-    EXPECT_TRUE(GameConfig::ChooseItemAdsBanner());
-    EXPECT_TRUE(GameConfig::ShowInterOutsideGamePlay());
-    EXPECT_EQ(GameConfig::LevelEnableAOA(), 1);
-    EXPECT_EQ(GameConfig::CollapseCallDelay(), 30);
-    EXPECT_FALSE(GameConfig::OldRuleCollapsible());
+    ExpectBuiltInDefaults();
 }
 
 TEST_F(GameConfigTest, IntegersAndTextsAreStoredAsGivenUnderTheirKeys) {

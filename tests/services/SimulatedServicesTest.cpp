@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 
+#include "GameConfigDefaults.h"
 #include "RemoteConfigRig.h"
 #include "platform/sdk/SimulatedServices.h"
 #include "platform/store/Files.h"
@@ -58,17 +59,7 @@ TEST_F(SimulatedServicesTest, FirstRunOfflineKeepsEveryDefaultAndNeverRaisesOnFe
               (std::vector<std::string>{"Fetch encountered an error.", "Fetch failed for unknown reason"}));
     EXPECT_FALSE(manager.IsFetchDone());
     EXPECT_FALSE(raised);
-    EXPECT_EQ(GameConfig::LevelShowInters(), 1);
-    EXPECT_EQ(GameConfig::IntersDelay(), 20);
-    EXPECT_EQ(GameConfig::LevelIds(), "[0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22]");
-    EXPECT_EQ(GameConfig::LevelBonusIds(), "[14,23]");
-    EXPECT_EQ(GameConfig::LevelBonusOffset(), 4);
-    EXPECT_FALSE(GameConfig::InternetRequire());
-    EXPECT_TRUE(GameConfig::ChooseItemAdsBanner());
-    EXPECT_TRUE(GameConfig::ShowInterOutsideGamePlay());
-    EXPECT_EQ(GameConfig::LevelEnableAOA(), 1);
-    EXPECT_EQ(GameConfig::CollapseCallDelay(), 30);
-    EXPECT_FALSE(GameConfig::OldRuleCollapsible());
+    ExpectBuiltInDefaults();
     for (const std::string& key : {GameConfig::levelIdsKey, GameConfig::interDelayKey, GameConfig::showInterOutsideGamePlayKey})
         EXPECT_FALSE(settings.Has(key)) << key;
 }
