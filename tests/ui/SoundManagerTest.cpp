@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,29 +55,31 @@ TEST_F(SoundManagerTest, FreshStoreReadsEverySettingOn) {
 }
 
 TEST_F(SoundManagerTest, SettersStoreOneForOffAndRaiseTheirEvent) {
+    SoundManager& m = *manager;
     struct Case {
         const char* key;
-        void (SoundManager::*set)(bool);
-        bool (SoundManager::*get)() const;
-        Gen SoundManager::*event;  // null: the setter raises nothing
+        std::function<void(bool)> set;
+        std::function<bool()> get;
+        Gen* event;  // null: the setter raises nothing
     };
     const Case cases[] = {
-        {"sfx", &SoundManager::SetSfx, &SoundManager::sfx, &SoundManager::sfxOnOff},
-        {"music", &SoundManager::SetMusic, &SoundManager::music, &SoundManager::musicOnOff},
-        {"vibration", &SoundManager::SetVibration, &SoundManager::vibration, &SoundManager::vibrationOnOff},
-        {"notifi", &SoundManager::SetNotifi, &SoundManager::notifi, nullptr},
+        {"sfx", [&](bool on) { m.SetSfx(on); }, [&] { return m.sfx(); }, &m.sfxOnOff},
+        {"music", [&](bool on) { m.SetMusic(on); }, [&] { return m.music(); }, &m.musicOnOff},
+        {"vibration", [&](bool on) { m.SetVibration(on); }, [&] { return m.vibration(); }, &m.vibrationOnOff},
+        {"notifi", [&](bool on) { m.SetNotifi(on); }, [&] { return m.notifi(); }, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         int raised = 0;
-        if (c.event) (manager->*c.event).Subscribe([&] { ++raised; });
-        (manager->*c.set)(false);
+        Gen::Token token = c.event ? c.event->Subscribe([&raised] { ++raised; }) : 0;
+        c.set(false);
         EXPECT_EQ(settings.GetInt(c.key, -1), 1);
-        EXPECT_FALSE((manager->*c.get)());
-        (manager->*c.set)(true);
+        EXPECT_FALSE(c.get());
+        c.set(true);
         EXPECT_EQ(settings.GetInt(c.key, -1), 0);
-        EXPECT_TRUE((manager->*c.get)());
+        EXPECT_TRUE(c.get());
         EXPECT_EQ(raised, c.event ? 2 : 0);
+        if (c.event) c.event->Unsubscribe(token);
     }
 }
 
