@@ -23,14 +23,6 @@ const SoundManager::Clip* RandomClip(const std::vector<SoundManager::Clip>& clip
     return &clips[size_t(Random::Range(0, int(clips.size())))];
 }
 
-// Clips from files come back shared from the decoder's cache; a clip made in code is borrowed
-// from its asset, which its owner keeps alive while it plays.
-std::shared_ptr<const AudioClip> Shared(const SoundManager::Clip& clip) {
-    if (!clip) return nullptr;
-    if (!clip->path().empty()) return AudioClip::Load(clip->path());
-    return std::shared_ptr<const AudioClip>(std::shared_ptr<const AudioClip>{}, clip.get());
-}
-
 }  // namespace
 
 void SoundManager::Reflect(TypeBuilder<SoundManager>& t) {
@@ -120,7 +112,7 @@ Routine SoundManager::PlayBG() {
             if (track.get() && track.get() != bgSource->clip.get()) candidates.push_back(&track);
         if (candidates.empty()) co_return;
         const Clip& track = *candidates[size_t(Random::Range(0, int(candidates.size())))];
-        bgSource->clip = Shared(track);
+        bgSource->clip = track.shared();
         bgSource->volume = 0;
         bgSource->loop = true;
         bgSource->SetTime(0);
@@ -171,7 +163,7 @@ void SoundManager::DuckBgMusic(float duckRatio) {
 AudioSource* SoundManager::PlaySfx(const Clip& clip, float delay, float volume, bool loop) {
     if (!sfx() || !audible_) return nullptr;
     AudioSource* source = GetAudioSource();
-    source->clip = Shared(clip);
+    source->clip = clip.shared();
     source->SetTime(0);
     source->loop = loop;
     source->spatialBlend = 0;
@@ -185,7 +177,7 @@ AudioSource* SoundManager::PlaySfxAPosition(const Clip& clip, Vec2 position, flo
                                             float maxDistance, float delay) {
     if (!sfx() || !audible_) return nullptr;
     AudioSource* source = GetAudioSource();
-    source->clip = Shared(clip);
+    source->clip = clip.shared();
     source->SetTime(0);
     source->loop = loop;
     source->spatialBlend = 1;

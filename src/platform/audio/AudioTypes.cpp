@@ -3,31 +3,13 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/AssetLoaders.h"
-#include "platform/content/ContentPath.h"
-#include "platform/content/ContentSystem.h"
 #include "platform/content/TypeRegistration.h"
-#include "platform/core/Runtime.h"
 
 namespace engine {
 
-namespace {
-Asset<AudioClip> ToAsset(const std::shared_ptr<const AudioClip>& clip) {
-    if (!clip) return {};
-    const ContentSystem* content = Runtime::HasCurrent() ? Runtime::Current().FindModule<ContentSystem>() : nullptr;
-    const std::filesystem::path root = content ? content->root() : std::filesystem::path(PP_CONTENT_DIR);
-    return Asset<AudioClip>(ContentPath::Label(clip->path(), root), clip);
-}
-
-std::shared_ptr<const AudioClip> FromAsset(const Asset<AudioClip>& asset) {
-    if (!asset) return nullptr;
-    auto holder = std::make_shared<const Asset<AudioClip>>(asset);  // keeps the loaded clip without copying it
-    return std::shared_ptr<const AudioClip>(holder, holder->get());
-}
-}  // namespace
-
 void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
-    t.Property("clip", [](const AudioSource& s) { return ToAsset(s.clip); },
-               [](AudioSource& s, const Asset<AudioClip>& a) { s.clip = FromAsset(a); })
+    t.Property("clip", [](const AudioSource& s) { return AssetFor(s.clip, &AudioClip::path); },
+               [](AudioSource& s, const Asset<AudioClip>& a) { s.clip = a.shared(); })
         .Field("volume", &AudioSource::volume)
         .Field("loop", &AudioSource::loop)
         .Field("playOnAwake", &AudioSource::playOnAwake)

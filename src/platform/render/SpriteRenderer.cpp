@@ -6,7 +6,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/Renderer2D.h"
-#include "platform/render/SpriteAsset.h"
 #include "platform/render/TextureCache.h"
 
 namespace engine {
@@ -28,8 +27,8 @@ void SpriteRenderer::Draw(RenderContext& context) {
 
 void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& t) {
     t.Property(
-         "sprite", [](const SpriteRenderer& r) { return SpriteAsset::ToAsset(r.sprite); },
-         [](SpriteRenderer& r, const Asset<Sprite>& a) { r.sprite = SpriteAsset::FromAsset(a); })
+         "sprite", [](const SpriteRenderer& r) { return AssetFor(r.sprite, &Sprite::file); },
+         [](SpriteRenderer& r, const Asset<Sprite>& a) { r.sprite = a.shared(); })
         .Field("color", &SpriteRenderer::color)
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY);

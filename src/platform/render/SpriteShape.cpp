@@ -11,7 +11,6 @@
 #include "platform/render/RenderContext.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/render/SplineError.h"
-#include "platform/render/SpriteAsset.h"
 #include "platform/render/TextureCache.h"
 
 namespace engine {
@@ -175,8 +174,8 @@ void SplinePoint::Reflect(TypeBuilder<SplinePoint>& t) {
 void SpriteShape::Reflect(TypeBuilder<SpriteShape>& t) {
     t.Field("fillColor", &SpriteShape::fillColor)
         .Property(
-            "fillSprite", [](const SpriteShape& s) { return SpriteAsset::ToAsset(s.fillSprite); },
-            [](SpriteShape& s, const Asset<Sprite>& a) { s.fillSprite = SpriteAsset::FromAsset(a); })
+            "fillSprite", [](const SpriteShape& s) { return AssetFor(s.fillSprite, &Sprite::file); },
+            [](SpriteShape& s, const Asset<Sprite>& a) { s.fillSprite = a.shared(); })
         .Field("edgeColor", &SpriteShape::edgeColor)
         .Field("edgeWidth", &SpriteShape::edgeWidth)
         .Property("points", &SpriteShape::points, [](SpriteShape& s, std::vector<SplinePoint> points) {
