@@ -11,6 +11,10 @@ namespace {
 
 size_t SecondsToFrames(double seconds) { return size_t(std::llround(std::max(0.0, seconds) * kMixRate)); }
 
+// A stopped voice that is sounding fades out over this many frames (5 ms): cutting a waveform
+// mid-swing clicks.
+constexpr size_t kReleaseFrames = kMixRate / 200;
+
 }  // namespace
 
 struct Mixer::Voice {
@@ -22,6 +26,8 @@ struct Mixer::Voice {
     float volume = 1;
     StereoGains gains;
     StereoGains applied;  // gains of the last mixed frame; ramps toward volume × gains × master
+    bool sounded = false;   // some of the clip has been mixed
+    size_t release = 0;     // frames of fade-out left once stopped; 0 while playing
     bool ended = false;
 };
 
@@ -52,12 +58,23 @@ VoiceId Mixer::Play(std::shared_ptr<const SampleBuffer> clip, const VoiceParams&
 
 void Mixer::Stop(VoiceId id) {
     std::lock_guard lock(mutex_);
-    std::erase_if(voices_, [id](const Voice& v) { return v.id == id; });
+    if (Voice* v = Find(id)) Release(*v);
+    std::erase_if(voices_, [](const Voice& v) { return v.ended; });
 }
 
 void Mixer::StopAll() {
     std::lock_guard lock(mutex_);
-    voices_.clear();
+    for (Voice& v : voices_) Release(v);
+    std::erase_if(voices_, [](const Voice& v) { return v.ended; });
+}
+
+void Mixer::Release(Voice& v) {
+    if (v.release > 0) return;
+    if (!v.sounded || v.delay > 0) {
+        v.ended = true;  // nothing heard yet, so nothing to fade
+        return;
+    }
+    v.release = kReleaseFrames;
 }
 
 bool Mixer::IsPlaying(VoiceId id) const {
@@ -108,7 +125,7 @@ void Mixer::SetMasterVolume(float volume) {
 
 size_t Mixer::VoiceCount() const {
     std::lock_guard lock(mutex_);
-    return voices_.size();
+    return size_t(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.release == 0; }));
 }
 
 void Mixer::Mix(float* out, size_t frames) {
@@ -127,21 +144,27 @@ void Mixer::MixVoice(Voice& v, float* out, size_t frames) const {
     const size_t audible = frames - f;
     if (audible == 0) return;
 
-    const StereoGains target{v.volume * v.gains.left * masterVolume_, v.volume * v.gains.right * masterVolume_};
-    const float stepLeft = (target.left - v.applied.left) / float(audible);
-    const float stepRight = (target.right - v.applied.right) / float(audible);
+    const bool releasing = v.release > 0;
+    const size_t span = releasing ? std::min(audible, v.release) : audible;
+    const size_t last = f + span;
+    const StereoGains target = releasing
+        ? StereoGains{v.applied.left * float(v.release - span) / float(v.release),
+                      v.applied.right * float(v.release - span) / float(v.release)}
+        : StereoGains{v.volume * v.gains.left * masterVolume_, v.volume * v.gains.right * masterVolume_};
+    const float stepLeft = (target.left - v.applied.left) / float(span);
+    const float stepRight = (target.right - v.applied.right) / float(span);
     float left = v.applied.left;
     float right = v.applied.right;
     const bool ramping = stepLeft != 0 || stepRight != 0;
 
     const size_t length = v.clip->Frames();
     const float* samples = v.clip->Samples().data();
-    while (f < frames) {
+    while (f < last) {
         if (v.cursor >= length) {
             if (!v.loop) break;
             v.cursor = 0;
         }
-        const size_t run = std::min(frames - f, length - v.cursor);
+        const size_t run = std::min(last - f, length - v.cursor);
         const float* in = samples + v.cursor * kMixChannels;
         float* o = out + f * kMixChannels;
         for (size_t k = 0; k < run; ++k) {
@@ -156,6 +179,11 @@ void Mixer::MixVoice(Voice& v, float* out, size_t frames) const {
         f += run;
     }
     v.applied = target;
+    v.sounded = true;
+    if (releasing) {
+        v.release -= span;
+        if (v.release == 0) v.ended = true;
+    }
     if (v.cursor >= length) {
         if (v.loop) {
             v.cursor = 0;
@@ -180,12 +208,12 @@ size_t Mixer::Advance(double seconds) {
 void Mixer::SetRecorder(std::shared_ptr<WavRecorder> recorder) { recorder_ = std::move(recorder); }
 
 Mixer::Voice* Mixer::Find(VoiceId id) {
-    auto it = std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
+    auto it = std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id && v.release == 0; });
     return it == voices_.end() ? nullptr : &*it;
 }
 
 const Mixer::Voice* Mixer::Find(VoiceId id) const {
-    auto it = std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
+    auto it = std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id && v.release == 0; });
     return it == voices_.end() ? nullptr : &*it;
 }
 

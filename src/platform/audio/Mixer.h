@@ -2,7 +2,8 @@
 // The one software mixer: stereo at kMixRate. Voices play shared, immutable clips; the output is
 // the sum of every voice, clipped to -1..1. Mix may run on the audio device's thread while the
 // main thread calls everything else; headless, Advance runs the same mixer against the frame clock.
-// Calls naming a voice that has ended are ignored: the audio thread may end it at any moment.
+// Calls naming a voice that has ended or been stopped are ignored: the audio thread may end it at
+// any moment.
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -23,8 +24,8 @@ public:
     Mixer& operator=(const Mixer&) = delete;
 
     VoiceId Play(std::shared_ptr<const SampleBuffer> clip, const VoiceParams& params = {});  // not playing at once if nothing is left from startPosition
-    void Stop(VoiceId id);                                   // ends the voice now
-    void StopAll();                                          // ends every voice
+    void Stop(VoiceId id);                                   // ends the voice now; a sounding one fades out over 5 ms
+    void StopAll();                                          // ends every voice, fading as Stop does
     bool IsPlaying(VoiceId id) const;                        // true from Play, through any delay, until the end or Stop
     double Position(VoiceId id) const;                       // seconds into the clip; 0 once ended
     void SetPosition(VoiceId id, double seconds);            // also while delayed; wraps when looping, ends past the end otherwise
@@ -43,6 +44,7 @@ private:
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
     void MixVoice(Voice& voice, float* out, size_t frames) const;
+    static void Release(Voice& voice);  // starts the fade-out, or ends a voice not heard yet
 
     mutable std::mutex mutex_;  // guards voices_, nextId_ and masterVolume_ between Mix and the main thread
     std::vector<Voice> voices_;  // in play order, so the sum is the same on every run

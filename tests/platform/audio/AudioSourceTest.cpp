@@ -114,7 +114,9 @@ TEST(AudioSourceTest, SettingTimeMovesThePlayPosition) {
     const WavData out = rig.Finish();
     EXPECT_FLOAT_EQ(Left(out, 6 * kFramesPerTick - 1), float(6 * kFramesPerTick - 1) / 32768);
     EXPECT_FLOAT_EQ(Left(out, 6 * kFramesPerTick), float(Frames(0.5)) / 32768);
-    EXPECT_FLOAT_EQ(Left(out, 9 * kFramesPerTick), float(Frames(0.25)) / 32768);
+    // The stopped voice fades out over 5 ms under the new start.
+    constexpr size_t release = kMixRate / 200;
+    EXPECT_FLOAT_EQ(Left(out, 9 * kFramesPerTick + release), float(Frames(0.25) + release) / 32768);
 }
 
 TEST(AudioSourceTest, SourcesMixToTheSumOfTheirSamplesClipped) {
@@ -259,7 +261,8 @@ TEST(AudioSourceTest, SwitchingTheSourceOffStopsItsSound) {
         rig.runtime().Step();
         EXPECT_EQ(rig.audio().mixer().VoiceCount(), 0u);
         const WavData out = rig.Finish();
-        EXPECT_EQ(Left(out, kFramesPerTick), 0.0f);
+        EXPECT_LT(Left(out, kFramesPerTick), 0.75f);  // fading out over 5 ms rather than cut
+        EXPECT_EQ(Left(out, kFramesPerTick + kMixRate / 200), 0.0f);
     }
 }
 

@@ -177,6 +177,30 @@ TEST(MixerTest, StoppedAndEmptyVoicesAreSilent) {
     for (float s : MixFrames(mixer, 10)) ASSERT_EQ(s, 0.0f);
 }
 
+// Stopping mid-sound fades out over 5 ms instead of cutting the waveform, which would click;
+// to callers the voice has ended at once.
+TEST(MixerTest, StoppingASoundingVoiceFadesItOutWithoutAJump) {
+    constexpr size_t release = kMixRate / 200;
+    for (const bool all : {false, true}) {
+        SCOPED_TRACE(all ? "StopAll" : "Stop");
+        Mixer mixer;
+        const VoiceId id = mixer.Play(Constant(kMixRate, 0.5f, 0.5f));
+        MixFrames(mixer, 100);
+        all ? mixer.StopAll() : mixer.Stop(id);
+        EXPECT_FALSE(mixer.IsPlaying(id));
+        EXPECT_EQ(mixer.VoiceCount(), 0u);
+
+        const std::vector<float> out = MixFrames(mixer, release + 50);
+        float previous = 0.5f;
+        for (size_t frame = 0; frame < release; ++frame) {
+            ASSERT_LT(Left(out, frame), previous) << frame;
+            ASSERT_LT(previous - Left(out, frame), 0.5f / float(release) * 1.01f) << frame;
+            previous = Left(out, frame);
+        }
+        for (size_t frame = release; frame < release + 50; ++frame) ASSERT_EQ(Left(out, frame), 0.0f) << frame;
+    }
+}
+
 struct ClockCase {
     int frames;
     double seconds;
