@@ -1,6 +1,9 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/content/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
@@ -9,6 +12,19 @@
 #include "platform/render/TextureCache.h"
 
 namespace engine {
+
+namespace {
+
+/// A stretch of the picture along one axis (0..1) and the stretch of the texture it shows.
+struct Span {
+    float from, to, texFrom, texTo;
+};
+
+std::array<Span, 2> WrappedSpans(float shift) {  // shift in 0..1
+    return {Span{0, 1 - shift, shift, 1}, Span{1 - shift, 1, 0, shift}};
+}
+
+}  // namespace
 
 void SpriteRenderer::Draw(RenderContext& context) {
     if (!sprite) return;
@@ -22,7 +38,30 @@ void SpriteRenderer::Draw(RenderContext& context) {
     const int pixelWidth = static_cast<int>(std::ceil(toScreen.TransformVector({w, 0}).Length()));
     const int pixelHeight = static_cast<int>(std::ceil(toScreen.TransformVector({0, h}).Length()));
     if (pixelWidth == 0 || pixelHeight == 0) return;
-    context.renderer.DrawTexture(context.textures.Get(sprite->file, pixelWidth, pixelHeight), toScreen, {w, h}, color);
+    const Texture& texture = context.textures.Get(sprite->file, pixelWidth, pixelHeight);
+    // The offset counts y upwards while picture rows run downwards.
+    const Vec2 shift{textureOffset.x - std::floor(textureOffset.x), -textureOffset.y - std::floor(-textureOffset.y)};
+    if (shift == Vec2{}) {
+        context.renderer.DrawTexture(texture, toScreen, {w, h}, color);
+        return;
+    }
+    // Wrapped: each axis splits into the part showing the texture's rest and the part showing its start.
+    const std::array<Span, 2> columns = WrappedSpans(shift.x), rows = WrappedSpans(shift.y);
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    for (const Span& column : columns) {
+        for (const Span& row : rows) {
+            if (column.from == column.to || row.from == row.to) continue;
+            const int first = static_cast<int>(vertices.size());
+            for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+                const Vec2 picture{(x ? column.to : column.from) * w, (y ? row.to : row.from) * h};
+                const Vec2 uv{x ? column.texTo : column.texFrom, y ? row.texTo : row.texFrom};
+                vertices.push_back({toScreen.TransformPoint(picture), color, uv});
+            }
+            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+    }
+    context.renderer.DrawTriangles(&texture, vertices, indices);
 }
 
 void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& t) {
@@ -31,7 +70,8 @@ void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& t) {
          [](SpriteRenderer& r, const Asset<Sprite>& a) { r.sprite = a.shared(); })
         .Field("color", &SpriteRenderer::color)
         .Field("flipX", &SpriteRenderer::flipX)
-        .Field("flipY", &SpriteRenderer::flipY);
+        .Field("flipY", &SpriteRenderer::flipY)
+        .Field("textureOffset", &SpriteRenderer::textureOffset);
 }
 
 }  // namespace engine

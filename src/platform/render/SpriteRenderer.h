@@ -17,6 +17,7 @@ public:
     Color color = Color::White();          /// Multiplies the picture, alpha included.
     bool flipX = false;                    /// Mirrors left and right about the pivot.
     bool flipY = false;                    /// Mirrors top and bottom about the pivot.
+    Vec2 textureOffset;                    /// Scrolls the picture within its rectangle, wrapping; in picture sizes, y up.
 
     void Draw(RenderContext& context) override;
 

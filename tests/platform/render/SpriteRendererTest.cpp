@@ -49,6 +49,33 @@ TEST_F(SpriteRendererTest, FlipsMirrorThePicture) {
     }
 }
 
+TEST_F(SpriteRendererTest, TextureOffsetScrollsThePictureWrapping) {
+    // The quadrants cover x and y 22..42; the picture is sampled at its point plus the offset,
+    // y counting upwards, and wraps around.
+    struct Case {
+        Vec2 offset;
+        Color at24_26, at29_26, at40_26, at26_24, at26_29, at26_40;
+    };
+    auto& sprite = Spawn<SpriteRenderer>("Quadrants");
+    sprite.sprite = TestSprite("quadrants.svg", 10);
+    for (const Case& c : {Case{{0, 0}, Red, Red, Blue, Red, Red, Green},
+                          Case{{0.25f, 0}, Red, Blue, Red, Red, Red, Green},
+                          Case{{-0.75f, 0}, Red, Blue, Red, Red, Red, Green},
+                          Case{{0, 0.25f}, Green, Green, Yellow, Green, Red, Green},
+                          Case{{0, 1.25f}, Green, Green, Yellow, Green, Red, Green}}) {
+        SCOPED_TRACE(testing::Message() << "offset " << c.offset.x << ", " << c.offset.y);
+        sprite.textureOffset = c.offset;
+        render.DrawNow();
+        EXPECT_TRUE(ColorAt(24, 26, c.at24_26));
+        EXPECT_TRUE(ColorAt(29, 26, c.at29_26));
+        EXPECT_TRUE(ColorAt(40, 26, c.at40_26));
+        EXPECT_TRUE(ColorAt(26, 24, c.at26_24));
+        EXPECT_TRUE(ColorAt(26, 29, c.at26_29));
+        EXPECT_TRUE(ColorAt(26, 40, c.at26_40));
+    }
+    for (auto [x, y] : {std::pair{21, 32}, {42, 32}, {32, 21}, {32, 42}}) EXPECT_TRUE(ColorAt(x, y, Background));
+}
+
 TEST_F(SpriteRendererTest, FlipMirrorsAboutThePivot) {
     // Pivot at the left edge: flipped, the picture lies left of the object instead of right.
     auto& sprite = Spawn<SpriteRenderer>("Square");

@@ -1,0 +1,23 @@
+#include "ui/AppearAnim.h"
+
+#include "platform/content/EnumNames.h"
+
+void AppearAnim::Reflect(engine::TypeBuilder<AppearAnim>& t) {
+    t.Field("appearType", &AppearAnim::appearType)
+        .Field("ease", &AppearAnim::ease)
+        .Field("closeEase", &AppearAnim::closeEase)
+        .Field("appearAC", &AppearAnim::appearAC)
+        .Field("startValue", &AppearAnim::startValue)
+        .Field("rotateMode", &AppearAnim::rotateMode);
+}
+
+void AppearAnim::Stop() { tweener.Kill(); }
+
+void AppearAnim::ApplyAppearEase(engine::Tween& tween) const {
+    if (ease == engine::Ease::Unset)
+        tween.SetEase(appearAC);
+    else
+        tween.SetEase(ease);
+}
+
+PP_REGISTER_ENUM(EAppearType, {EAppearType::scale, "scale"}, {EAppearType::move, "move"}, {EAppearType::rotate, "rotate"});

@@ -1,0 +1,16 @@
+#include "ui/RotateUI.h"
+
+#include <cmath>
+
+#include "platform/content/TypeRegistration.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+
+void RotateUI::Reflect(engine::TypeBuilder<RotateUI>& t) { t.Field("speed", &RotateUI::speed); }
+
+void RotateUI::Update() {
+    angles.z = std::fmod(angles.z + speed * engine::Time::deltaTime, 360.0f);
+    sceneObject().SetRotation(angles.z);
+}
+
+PP_REGISTER_TYPE(RotateUI, "RotateUI", engine::Behaviour);
