@@ -1,5 +1,6 @@
 #include "ui/OnOffSetting.h"
 
+#include "platform/content/EnumNames.h"
 #include "platform/content/TypeRegistration.h"
 #include "ui/SoundManager.h"
 
@@ -42,3 +43,5 @@ void OnOffSetting::Show() {
 }
 
 PP_REGISTER_TYPE(OnOffSetting, "OnOffSetting", engine::Behaviour);
+PP_REGISTER_ENUM(ESetting, {ESetting::SOUND, "SOUND"}, {ESetting::MUSIC, "MUSIC"}, {ESetting::HAPTIC, "HAPTIC"},
+                 {ESetting::NOTIFI, "NOTIFI"});

@@ -139,6 +139,41 @@ TEST_F(SoundManagerTest, OneTrackLoopsForEver) {
     EXPECT_FLOAT_EQ(manager->bgSource->volume, 0.3f);
 }
 
+TEST_F(SoundManagerTest, ChangeMusicVolumeFadesToItsShareOfFullVolumeOnlyWhileMusicPlays) {
+    manager->ChangeMusicVolume(0.5f);
+    EXPECT_FLOAT_EQ(manager->ratio, 1) << "nothing stored without music";
+
+    manager->PlayBGMusics({trackA});
+    RunSeconds(0.5);
+    ASSERT_FLOAT_EQ(manager->bgSource->volume, 0.3f);
+    manager->ChangeMusicVolume(0.5f);
+    EXPECT_FLOAT_EQ(manager->ratio, 0.5f);
+    RunSeconds(0.25);
+    EXPECT_NEAR(manager->bgSource->volume, 0.3f - 0.3f * 0.25f, 0.006f) << "0.3 volume units per second";
+
+    // A fade under way is not replaced: the new ratio is stored but the volume goes on to 0.15.
+    manager->ChangeMusicVolume(1);
+    EXPECT_FLOAT_EQ(manager->ratio, 1);
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(manager->bgSource->volume, 0.15f);
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(manager->bgSource->volume, 0.15f);
+}
+
+TEST_F(SoundManagerTest, DuckBgMusicSetsItsShareOfFullVolumeAtOnce) {
+    manager->DuckBgMusic(0.5f);
+    EXPECT_FALSE(manager->bgSource);
+
+    manager->PlayBGMusics({trackA});
+    RunSeconds(0.5);
+    manager->DuckBgMusic(0.2f);
+    EXPECT_FLOAT_EQ(manager->bgSource->volume, 0.06f);
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(manager->bgSource->volume, 0.06f) << "the fade-in is over; nothing brings it back";
+    manager->DuckBgMusic(1);
+    EXPECT_FLOAT_EQ(manager->bgSource->volume, 0.3f);
+}
+
 TEST_F(SoundManagerTest, EffectsOffRefusesNewRequestsButLeavesPlayingSoundsAlone) {
     AudioSource* playing = manager->PlaySfx(pop, 0, 1, false);
     ASSERT_NE(playing, nullptr);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <limits>
+#include <numbers>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -58,7 +59,7 @@ public:
 private:
     SynthLayer Layer(const Json& j, const std::string& path) const {
         Object(j, path, "a layer");
-        Only(j, path, {"wave", "frequency", "start", "length", "envelope", "gain", "lowPass", "highPass", "notes"});
+        Only(j, path, {"wave", "frequency", "start", "length", "envelope", "gain", "lowPass", "highPass", "vibrato", "notes"});
         SynthLayer layer;
         layer.wave = Wave(j, path);
         layer.gain = Number(j, path, "gain", 1, 0, kNoLimit);
@@ -66,6 +67,10 @@ private:
         if (const Json* c = Find(j, "lowPass")) layer.lowPass = SweepOf(*c, Join(path, "lowPass"));
         if (const Json* c = Find(j, "highPass")) layer.highPass = SweepOf(*c, Join(path, "highPass"));
         const bool noise = layer.wave == Waveform::Noise;
+        if (const Json* v = Find(j, "vibrato")) {
+            if (noise) Fail(Join(path, "vibrato"), "is not allowed on a noise layer");
+            layer.vibrato = VibratoOf(*v, Join(path, "vibrato"));
+        }
 
         if (const Json* notes = Find(j, "notes")) {
             for (const char* key : {"frequency", "start", "length"}) {
@@ -130,6 +135,12 @@ private:
         e.sustain = Number(j, path, "sustain", e.sustain, 0, 1);
         e.release = Number(j, path, "release", e.release, 0, kNoLimit);
         return e;
+    }
+
+    Vibrato VibratoOf(const Json& j, const std::string& path) const {
+        Object(j, path, "a vibrato");
+        Only(j, path, {"rate", "depth"});
+        return {Number(j, path, "rate", std::nullopt, 0, kNoLimit, true), Number(j, path, "depth", std::nullopt, 0, 12)};
     }
 
     Sweep SweepOf(const Json& v, const std::string& field) const {
@@ -234,6 +245,8 @@ private:
 };
 
 }  // namespace
+
+double Vibrato::Factor(double t) const { return std::exp2(depth / 12 * std::sin(2 * std::numbers::pi * rate * t)); }
 
 double Sweep::At(double t) const {
     if (from == to) return from;

@@ -12,13 +12,14 @@
 //         "start": 0, "length": 0.2,   // seconds; the release follows the length
 //         "envelope": {"attack": 0.005, "decay": 0, "sustain": 1, "release": 0.05},  // seconds, level 0..1
 //         "gain": 1,
-//         "lowPass": 2000, "highPass": {"from": 100, "to": 800} },   // optional cutoffs in Hz, sweeps allowed
+//         "lowPass": 2000, "highPass": {"from": 100, "to": 800},     // optional cutoffs in Hz, sweeps allowed
+//         "vibrato": {"rate": 5.5, "depth": 0.3} },   // optional pitch wobble: Hz, semitones either way
 //       { "wave": "triangle",  // a sequence instead of one tone: starts and lengths in beats
 //         "notes": [{"note": "C4", "start": 0, "length": 1}, {"note": 64, "start": 1, "length": 0.5, "gain": 0.7}] }
 //     ]
 //   }
 //
-// Noise layers take no frequency and no note. Unknown fields are errors, so typos are caught.
+// Noise layers take no frequency, no note and no vibrato. Unknown fields are errors, so typos are caught.
 // Errors are AudioError "FILE: FIELD: problem", the field written as a path like layers[1].notes[3].note.
 #include <cstdint>
 #include <filesystem>
@@ -46,6 +47,13 @@ struct Envelope {
     double Level(double t, double length) const;  // level t seconds after the start of a note this long
 };
 
+/// A sine wobble of pitch, restarting with every note.
+struct Vibrato {
+    double rate = 0;   ///< wobbles per second
+    double depth = 0;  ///< semitones above and below the note
+    double Factor(double t) const;  // frequency multiplier t seconds into a note
+};
+
 struct SynthNote {
     double start = 0;   ///< seconds from the start of the sound
     double length = 0;  ///< seconds until the release begins
@@ -59,6 +67,7 @@ struct SynthLayer {
     double gain = 1;
     std::optional<Sweep> lowPass;   ///< cutoff in Hz, gliding from the first note's start to the last note's end
     std::optional<Sweep> highPass;  ///< same
+    std::optional<Vibrato> vibrato;
     std::vector<SynthNote> notes;   ///< a one-tone layer holds a single note
 };
 

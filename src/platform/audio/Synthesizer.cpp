@@ -32,7 +32,8 @@ std::vector<float> RenderLayer(const SynthLayer& layer, size_t layerIndex, uint3
         for (size_t k = 0; k < count; ++k) {
             const double t = double(k) / kMixRate;
             const double level = layer.envelope.Level(t, n.length) * n.gain;
-            out[begin + k] += float(osc.Next(n.frequency.At(t / n.length)) * level);
+            const double hz = n.frequency.At(t / n.length) * (layer.vibrato ? layer.vibrato->Factor(t) : 1.0);
+            out[begin + k] += float(osc.Next(hz) * level);
         }
     }
     const auto filter = [&](const std::optional<Sweep>& cutoff, BiquadFilter::Kind kind) {

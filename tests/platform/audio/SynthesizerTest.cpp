@@ -111,6 +111,49 @@ TEST(SynthesizerTest, ToneSweepsEvenlyInPitch) {
     for (const auto& [from, hz] : meanHz) EXPECT_NEAR(crossings(from), hz / 5, 1.5) << from;
 }
 
+TEST(SynthesizerTest, VibratoWobblesThePitchEitherSideOfTheNote) {
+    // 440 Hz wobbling a semitone twice a second: highest a quarter-wobble in, lowest three quarters in.
+    const WavData wav = Synthesizer::RenderWav(SynthRecipe::Parse(
+        R"({"layers": [{"wave": "sine", "frequency": 440, "length": 1, "vibrato": {"rate": 2, "depth": 1}}]})",
+        "vibrato.json"));
+    const auto meanHz = [&](double from, double to) {
+        int n = 0;
+        for (size_t i = size_t(from * kMixRate) + 1; i < size_t(to * kMixRate); ++i)
+            n += (wav.samples[i - 1] < 0) != (wav.samples[i] < 0);
+        return n / (2 * (to - from));
+    };
+    EXPECT_NEAR(meanHz(0.1, 0.15), 440 * std::exp2(1 / 12.0), 12);
+    EXPECT_NEAR(meanHz(0.35, 0.4), 440 * std::exp2(-1 / 12.0), 12);
+    EXPECT_NEAR(meanHz(0, 1), 440, 4) << "the wobble is centred on the note";
+}
+
+TEST(SynthesizerTest, EveryContentLoopGoesOnAcrossItsSeam) {
+    // The sound goes on across the seam: no sample step there is larger than the loop's largest,
+    // and neither the last nor the first 50 ms drops out below the loop's own level.
+    const auto rms = [](const std::vector<float>& s, size_t begin, size_t count) {
+        double sum = 0;
+        for (size_t i = begin; i < begin + count; ++i) sum += double(s[i]) * s[i];
+        return std::sqrt(sum / double(count));
+    };
+    int loops = 0;
+    for (const auto& file : RecipeFiles()) {
+        const SynthRecipe recipe = SynthRecipe::Load(file);
+        if (!recipe.loopLength) continue;
+        SCOPED_TRACE(file.filename().string());
+        ++loops;
+        const std::vector<float> s = Synthesizer::RenderWav(recipe).samples;
+        const size_t window = kMixRate / 20;
+        ASSERT_GT(s.size(), 4 * window);
+        float largestStep = 0;
+        for (size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+        EXPECT_LE(std::abs(s.front() - s.back()), largestStep);
+        const double whole = rms(s, 0, s.size());
+        EXPECT_GT(rms(s, s.size() - window, window), 0.3 * whole) << "fades out before the seam";
+        EXPECT_GT(rms(s, 0, window), 0.3 * whole) << "fades in after the seam";
+    }
+    EXPECT_GE(loops, 1);
+}
+
 struct BadRecipe {
     const char* json;
     const char* error;  // after "bad.json: "
@@ -144,6 +187,12 @@ TEST(SynthRecipeTest, BadRecipesNameTheField) {
          "layers[0].notes[0].start: starts at or after the end of the loop (2 s)"},
         {R"({"loopBeats": 4, "layers": [{"wave": "sine", "frequency": 440, "length": 1}]})",
          "loopBeats: needs a tempo at the top of the recipe"},
+        {R"({"layers": [{"wave": "noise", "length": 1, "vibrato": {"rate": 5, "depth": 0.5}}]})",
+         "layers[0].vibrato: is not allowed on a noise layer"},
+        {R"({"layers": [{"wave": "sine", "frequency": 440, "length": 1, "vibrato": {"rate": 0, "depth": 0.5}}]})",
+         "layers[0].vibrato.rate: must be above 0 (got 0)"},
+        {R"({"layers": [{"wave": "sine", "frequency": 440, "length": 1, "vibrato": {"rate": 5}}]})",
+         "layers[0].vibrato.depth: is required"},
         {R"({"tempo": 0, "layers": []})", "tempo: must be above 0 (got 0)"},
         {R"({"layers": []})", "layers: must be a list of at least one layer"},
         {R"({"gain": 1})", "layers: is required"},
