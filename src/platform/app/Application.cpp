@@ -12,7 +12,10 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Display.h"
 #include "platform/render/RenderModule.h"
+#include "platform/render/SortingLayerTable.h"
 #include "platform/render/WindowFrontEnd.h"
+#include "platform/sdk/AdOverlay.h"
+#include "platform/sdk/SimulatedAdsModule.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/UiModule.h"
 
@@ -20,6 +23,7 @@ namespace engine {
 
 namespace {
 constexpr int64_t kScreenshotFrames = 60;  // a second of play when only a picture is asked for
+constexpr uint32_t kDefaultSeed = 5489;     // the random generator's own default, so runs without --seed repeat
 }  // namespace
 
 Application::Application(const CommandLine& options)
@@ -46,6 +50,11 @@ Application::Application(const CommandLine& options)
     auto& audio = runtime_->AddModule<AudioModule>(headless_ ? AudioModule::Output::FrameClock : AudioModule::Output::Device);
     if (options.audioOut) audio.RecordTo(*options.audioOut);
     frontEnd_ = std::make_unique<WindowFrontEnd>(*runtime_, !headless_);
+    ads_ = std::make_unique<SimulatedAds>(options.ads, options.seed.value_or(kDefaultSeed), headless_);
+    runtime_->AddModule<SimulatedAdsModule>(*ads_);
+    AdOverlay::Create(*runtime_, ads_->player(), ads_->board(), ads_->consentDialog(),
+                      SortingLayerTable::Read(SortingLayerTable::DefaultFile()).back(), !headless_);
+    if (!headless_) ads_->WatchWindow();
     ContentSystem::Install(*runtime_);
     if (options.scene) SceneManager::Current().LoadSceneFile(*options.scene);
     Log::Info(std::string("Pull & Pour ") + PP_VERSION + " started " + (headless_ ? "headless" : "windowed") +
@@ -55,6 +64,7 @@ Application::Application(const CommandLine& options)
 Application::~Application() {
     frontEnd_.reset();
     runtime_.reset();
+    ads_.reset();
     PlayerSettings::SetCurrent(nullptr);
     settings_.reset();
     Log::CloseFile();

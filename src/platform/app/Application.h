@@ -6,6 +6,7 @@
 #include "platform/app/CommandLine.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/WindowFrontEnd.h"
+#include "platform/sdk/SimulatedAds.h"
 #include "platform/store/Files.h"
 #include "platform/store/PlayerSettings.h"
 
@@ -20,6 +21,7 @@ public:
     Files& files() { return *files_; }
     PlayerSettings& settings() { return *settings_; }
     bool headless() const { return headless_; }
+    SimulatedAds& ads() { return *ads_; }  // the installed advert SDKs; the game uses MediationAds::Current() etc.
     int Run();  // frames until Quit or the --frames budget; the exit code
 
     /// The game's rendering resolution becomes the drawable's logical size; full screen only
@@ -32,6 +34,7 @@ private:
     bool headless_;
     std::unique_ptr<Files> files_;
     std::unique_ptr<PlayerSettings> settings_;
+    std::unique_ptr<SimulatedAds> ads_;  // outlives the runtime, whose objects hold its adverts and subscriptions
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<WindowFrontEnd> frontEnd_;  // gone before the runtime it added modules to
 };

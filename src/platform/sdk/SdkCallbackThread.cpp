@@ -1,0 +1,35 @@
+#include "platform/sdk/SdkCallbackThread.h"
+
+#include "platform/core/Dispatcher.h"
+
+namespace engine {
+
+SdkCallbackThread::SdkCallbackThread() : worker_([this](std::stop_token stop) { Run(stop); }) {}
+
+SdkCallbackThread::~SdkCallbackThread() {
+    worker_.request_stop();
+    worker_.join();
+}
+
+void SdkCallbackThread::Deliver(std::vector<std::function<void()>> answers) {
+    if (answers.empty()) return;
+    std::unique_lock lock(mutex_);
+    for (auto& answer : answers) waiting_.push_back(std::move(answer));
+    const uint64_t batch = ++handedOver_;
+    wake_.notify_one();
+    posted_.wait(lock, [&] { return done_ >= batch; });
+}
+
+void SdkCallbackThread::Run(std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    while (wake_.wait(lock, stop, [&] { return done_ < handedOver_; })) {
+        std::vector<std::function<void()>> answers;
+        answers.swap(waiting_);
+        const uint64_t batch = handedOver_;
+        for (auto& answer : answers) Dispatcher::Post(std::move(answer));
+        done_ = batch;
+        posted_.notify_all();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// The thread on which the simulated SDKs produce their answers, as real SDKs do on threads of
+// their own. Each answer is posted from there to the Dispatcher, so it runs on the main thread
+// at the next frame. Deliver waits until the post is done, which keeps the frame an answer
+// arrives in the same from run to run.
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+class SdkCallbackThread {
+public:
+    SdkCallbackThread();
+    ~SdkCallbackThread();  // answers not yet posted are dropped
+    SdkCallbackThread(const SdkCallbackThread&) = delete;
+    SdkCallbackThread& operator=(const SdkCallbackThread&) = delete;
+
+    void Deliver(std::vector<std::function<void()>> answers);  // posted in order from the worker; returns once posted
+    std::thread::id id() const { return worker_.get_id(); }
+
+private:
+    void Run(std::stop_token stop);
+
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::condition_variable posted_;
+    std::vector<std::function<void()>> waiting_;
+    uint64_t handedOver_ = 0;  // batches given to the worker
+    uint64_t done_ = 0;        // batches it has posted
+    std::jthread worker_;      // last: starts after the fields it uses
+};
+
+}  // namespace engine
