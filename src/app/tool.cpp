@@ -5,6 +5,7 @@
 //   pullpour-tool eases                           every ease's value at t = 0, 0.05, …, 1
 //   pullpour-tool [--content DIR] synth           renders the sound recipes of audio/ to WAV files beside them
 //   pullpour-tool save show FILE | save write FILE LEVEL BONUS   reads or writes a progress record
+//   pullpour-tool [--content DIR] bake FILE...    runs the authoring builds of level files and stores their joints
 //
 // --content names the content root that template and asset paths resolve against (default: the
 // source tree's content/). Exit codes: 0 done, 1 errors found, 2 bad command line.
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "gameflow/SaveCommand.h"
+#include "physics/LevelBaker.h"
 #include "platform/audio/AudioError.h"
 #include "platform/audio/RenderRecipes.h"
 #include "platform/content/ContentChecker.h"
@@ -102,6 +104,8 @@ const Subcommand kSubcommands[] = {
     {"eases", "eases          print every ease's values at t = 0, 0.05, ..., 1", Eases},
     {"synth", "synth          render the sound recipes in audio/ to WAV files", Synth},
     {"save", "save show FILE | save write FILE LEVEL BONUS   read or write a progress record", Save},
+    {"bake", "bake FILE...   build the joints of a level's authoring components into the file",
+     [](const Options& o) { return LevelBaker::RunCommand(o.args, o.content, std::cout, std::cerr); }},
 };
 
 int Usage(std::ostream& out, int code) {
