@@ -1,20 +1,35 @@
 #pragma once
-// Placeholder of the consent step: on its first frame it reports the step over, as when consent
-// was given earlier. The consent work replaces it.
+// The consent step, once per install: on its first frame, unless consent was given before, it
+// updates the consent information, loads and shows the consent form and remembers an error-free
+// dismissal. It ends in one of two content events: consentCallback when the step is over,
+// errorCallback when it fails before the form shows (the next run then asks again).
+#include <memory>
+#include <optional>
+
 #include "platform/content/Event.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/core/Behaviour.h"
+#include "platform/sdk/UserConsent.h"
 
 namespace VEXA {
 
 class CMP : public engine::Behaviour {
 public:
-    engine::Event consentCallback;  /// Run when the consent step is over.
+    static constexpr const char* consentKey = "googleconsent";  // stored as 1 after an error-free dismissal
+
+    engine::Event consentCallback;  /// Run when the consent step is over: consent stored earlier, or the form dismissed.
     engine::Event errorCallback;    /// Run when the consent step fails before the form shows.
 
-    void Start() override;  // runs consentCallback
+    void Start() override;  // consentCallback at once when consent is stored, else the consent flow
 
     static void Reflect(engine::TypeBuilder<CMP>& t);
+
+private:
+    void onConsentInfoUpdated(const std::optional<engine::ConsentFormError>& error);
+    void onLoadConsentForm(std::shared_ptr<engine::ConsentForm> form, const std::optional<engine::ConsentFormError>& error);
+    void onShowForm(const std::optional<engine::ConsentFormError>& error);
+
+    std::shared_ptr<engine::ConsentForm> form_;  // kept while it is shown
 };
 
 }  // namespace VEXA

@@ -1,0 +1,8 @@
+#pragma once
+// A button outside play that asks for an interstitial, when the remote settings allow it.
+#include "ui/VButton.h"
+
+class ShowInterBtn : public VButton {
+public:
+    void click() override;  // an interstitial without continuation or announcement, if ShowInterOutsideGamePlay
+};
