@@ -5,6 +5,7 @@
 //   pullpour-tool eases                           every ease's value at t = 0, 0.05, …, 1
 //   pullpour-tool [--content DIR] synth           renders the sound recipes of audio/ to WAV files beside them
 //   pullpour-tool save show FILE | save write FILE LEVEL BONUS   reads or writes a progress record
+//   pullpour-tool screens OUTDIR                  a PNG of every screen at each phone size
 //   pullpour-tool [--content DIR] bake FILE...    runs the authoring builds of level files and stores their joints
 //
 // --content names the content root that template and asset paths resolve against (default: the
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "gameflow/SaveCommand.h"
+#include "gameflow/ScreensCommand.h"
 #include "physics/LevelBaker.h"
 #include "platform/audio/AudioError.h"
 #include "platform/audio/RenderRecipes.h"
@@ -104,6 +106,7 @@ const Subcommand kSubcommands[] = {
     {"eases", "eases          print every ease's values at t = 0, 0.05, ..., 1", Eases},
     {"synth", "synth          render the sound recipes in audio/ to WAV files", Synth},
     {"save", "save show FILE | save write FILE LEVEL BONUS   read or write a progress record", Save},
+    {"screens", "screens OUTDIR  a PNG of every screen at each phone size", [](const Options& o) { return RunScreensCommand(o.args, std::cout, std::cerr); }},
     {"bake", "bake FILE...   build the joints of a level's authoring components into the file",
      [](const Options& o) { return LevelBaker::RunCommand(o.args, o.content, std::cout, std::cerr); }},
 };

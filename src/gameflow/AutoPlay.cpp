@@ -8,7 +8,10 @@
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/core/Runtime.h"
+#include "platform/ui/Button.h"
+#include "ui/ChooseItemUI.h"
 #include "ui/CompleteUI.h"
+#include "ui/LevelBonusUI.h"
 #include "ui/NextLevelBtn.h"
 #include "ui/PlayBtn.h"
 
@@ -25,11 +28,19 @@ bool FadeIdle() {
     return !manager->changeSceneEffect->image->sceneObject().activeSelf();
 }
 
+/// The first active button below `screen` whose press calls `method`, as the content wires it.
+SceneObject* ButtonCalling(SceneObject& screen, std::string_view method) {
+    for (Button* button : screen.GetComponentsInChildren<Button>())
+        for (const EventCall& call : button->onClick.calls())
+            if (call.method && call.method->name() == method) return &button->sceneObject();
+    return nullptr;
+}
+
 /// What a stage waits for, as a failure reads when it does not come.
 std::string NeverCame(int stage) {
     static const char* const kWaits[] = {"the home screen never showed", "the option picker never showed",
                                          "the option's play scene never showed", "the play never finished",
-                                         "the result screen never showed"};
+                                         "the result screen never showed", "the Next button never came within reach"};
     return kWaits[stage];
 }
 
@@ -45,7 +56,8 @@ void AutoPlay::Poll(int64_t frame, std::vector<InputEvent>& out) {
     if (bot_.finished()) Advance();
     if (stage_ != Stage::Done && !bot_.problem().empty()) Fail(bot_.problem());
     if (stage_ != Stage::Done && stageFrames_ > kStepFrameLimit)
-        Fail(NeverCame(static_cast<int>(stage_)) + " (option " + std::to_string(playingOption_) + ")");
+        Fail(NeverCame(static_cast<int>(stage_)) + " (option " + std::to_string(playingOption_) + ")" +
+             (aimed_ ? "; " + aimed_->Path() + " never came within reach of a press" : ""));
     if (stage_ != Stage::Done) bot_.Poll(frame, out);
 }
 
@@ -58,6 +70,7 @@ void AutoPlay::Advance() {
     GamePlay* play = GamePlay::instance();
     if (!play || !FadeIdle()) return;
     Level* level = play->playingData.level.get();
+    if (stage_ != Stage::Playing && DeclineOverlay(*play)) return;
     switch (stage_) {
         case Stage::Home:
             if (!Shown(play->homeUI)) return;
@@ -66,9 +79,8 @@ void AutoPlay::Advance() {
                 Fail("the saved progress is past the last level; play from a fresh data folder");
                 return;
             }
-            if (PlayBtn* button = Runtime::Current().FindObjectOfType<PlayBtn>()) {
+            if (PlayBtn* button = Runtime::Current().FindObjectOfType<PlayBtn>(); button && PressWhenReady(button->sceneObject())) {
                 levelFrames_ = 0;
-                bot_.Tap(button->sceneObject());
                 Enter(Stage::Picker);
             }
             return;
@@ -97,6 +109,9 @@ void AutoPlay::Advance() {
         case Stage::Result:
             if (play->completedUI && Shown(Ref<SceneObject>(play->completedUI->sceneObject()))) CompleteLevel();
             return;
+        case Stage::Next:
+            PressNext();
+            return;
         case Stage::Done:
             return;
     }
@@ -122,15 +137,51 @@ void AutoPlay::PickOption() {
         Fail("its bot never plays option 0, the one that completes it");
         return;
     }
-    playingOption_ = script_->options[nextOption_++].option;
-    if (playingOption_ >= static_cast<int>(level.playOptions.size()) || !level.playOptions[playingOption_]) {
-        Fail("its bot plays option " + std::to_string(playingOption_) + ", which the level does not have");
+    const int picked = script_->options[nextOption_].option;
+    if (picked >= static_cast<int>(level.playOptions.size()) || !level.playOptions[picked]) {
+        Fail("its bot plays option " + std::to_string(picked) + ", which the level does not have");
         return;
     }
-    LevelOption& option = *level.playOptions[playingOption_];
+    LevelOption& option = *level.playOptions[picked];
+    if (!PressWhenReady(option.zoomPoint ? *option.zoomPoint : option.sceneObject())) return;
+    playingOption_ = picked;
+    ++nextOption_;
     copy_ = &level;
-    bot_.Tap(option.zoomPoint ? *option.zoomPoint : option.sceneObject());
     Enter(Stage::Option);
+}
+
+bool AutoPlay::PressWhenReady(SceneObject& target) {
+    std::optional<Vec2> at;
+    if (LevelBot::Pressable(target)) at = LevelBot::ScreenPoint(target);
+    const bool still = at && aimedAt_ && aimed_.get() == &target && Vec2::Distance(*at, *aimedAt_) < 0.5f;
+    aimed_ = &target;
+    aimedAt_ = at;
+    if (!still) return false;
+    bot_.Tap(target);
+    aimed_ = {};
+    aimedAt_.reset();
+    return true;
+}
+
+bool AutoPlay::DeclineOverlay(GamePlay& play) {
+    struct Overlay {
+        SceneObject* screen;
+        const char* closer;  // the event method its declining button calls
+    };
+    const Overlay overlays[] = {
+        {play.noAdsUI.get(), "_close"},
+        {play.levelBonusUI ? &play.levelBonusUI->sceneObject() : nullptr, "_noThanks"},
+        {play.chooseItemUI ? &play.chooseItemUI->sceneObject() : nullptr, "Close"},
+    };
+    for (const Overlay& overlay : overlays) {
+        if (!overlay.screen || !overlay.screen->activeInHierarchy()) continue;
+        if (SceneObject* button = ButtonCalling(*overlay.screen, overlay.closer))
+            PressWhenReady(*button);
+        else
+            Fail(overlay.screen->name() + " is open and has no button that calls " + overlay.closer);
+        return true;
+    }
+    return false;
 }
 
 void AutoPlay::CompleteLevel() {
@@ -142,20 +193,24 @@ void AutoPlay::CompleteLevel() {
     }
     report_(LevelName() + " complete in " + std::to_string(levelFrames_) + " frames");
     ++completed_;
-    if (levelId_ + 1 >= static_cast<int>(play.levelPrefabs.size())) {
+    if (levelId_ + 1 >= static_cast<int>(play.levelPrefabs.size()))
         Finish(true);
-        return;
-    }
+    else
+        Enter(Stage::Next);
+}
+
+void AutoPlay::PressNext() {
+    GamePlay& play = *GamePlay::instance();
     NextLevelBtn* next = Runtime::Current().FindObjectOfType<NextLevelBtn>();
     if (!next) {
         Fail("the result screen has no Next button");
         return;
     }
+    if (!PressWhenReady(next->sceneObject())) return;
     ++levelId_;
     levelFrames_ = 0;
     script_.reset();
     copy_ = play.playingData.level;
-    bot_.Tap(next->sceneObject());
     Enter(Stage::Picker);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // Plays the whole level list through the real flow with the level bots, as a finger would:
 // Play on the home screen, then per level each option of its bot (tap the option, wait for its
-// play scene, run the bot's actions, wait for the rebuild), then the result screen's Next. It
-// reports one line per level and stops at the first level that does not complete.
+// play scene, run the bot's actions, wait for the rebuild), then the result screen's Next. Every
+// button is pressed at its centre once a press there would land on it and it has come to rest
+// (screens animate in); a notice or offer in the way (no-adverts notice, bonus-level offer, item
+// chooser) is declined through its own closing button. It reports one line per level and stops
+// at the first level that does not complete.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -14,6 +17,7 @@
 #include "platform/core/Ref.h"
 #include "platform/input/InputSource.h"
 
+class GamePlay;
 class Level;
 
 class AutoPlay final : public engine::InputSource {
@@ -32,12 +36,15 @@ public:
     void Poll(int64_t frame, std::vector<engine::InputEvent>& out) override;  // one flow decision, then the pointer
 
 private:
-    enum class Stage { Home, Picker, Option, Playing, Result, Done };
+    enum class Stage { Home, Picker, Option, Playing, Result, Next, Done };
 
     void Advance();                                   // the next step of the flow, once the pointer is idle
     void Enter(Stage stage);
     void PickOption();                                // the next option of the bot, or the failure to find one
-    void CompleteLevel();
+    bool PressWhenReady(engine::SceneObject& target); // taps it once pressable and still since the last look; true when tapped
+    bool DeclineOverlay(GamePlay& play);              // presses the closing button of an open notice or offer; true while one is open
+    void CompleteLevel();                             // checks the saved progress and reports the level
+    void PressNext();                                 // the result screen's Next, once it can be pressed
     void Finish(bool succeeded);
     void Fail(const std::string& why);
     bool LoadScript();                                // the bot of the level at levelId_, or the failure to read it
@@ -55,6 +62,8 @@ private:
     size_t nextOption_ = 0;                           // the bot's next option entry
     int playingOption_ = -1;
     engine::Ref<Level> copy_;                         // the level copy the current step started from
+    engine::Ref<engine::SceneObject> aimed_;          // what PressWhenReady looked at last
+    std::optional<engine::Vec2> aimedAt_;             // where it was then, in pixels
     int completed_ = 0;
     bool succeeded_ = false;
 };

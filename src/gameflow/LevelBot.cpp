@@ -3,6 +3,8 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasTree.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiRaycaster.h"
 
 using namespace engine;
 
@@ -57,6 +59,19 @@ std::optional<Vec2> LevelBot::ScreenPoint(const SceneObject& object) {
     if (!camera) return std::nullopt;
     const Vec3 p = object.position();
     return camera->WorldToScreenPoint({p.x, p.y});
+}
+
+// A user-interface element must be interactable and the topmost hit under its centre (no panel
+// over it, not faded out of the hit tests); a world object must have no user interface over it.
+bool LevelBot::Pressable(const SceneObject& object) {
+    if (!object.activeInHierarchy()) return false;
+    std::optional<Vec2> at = ScreenPoint(object);
+    if (!at) return false;
+    UiRaycaster raycaster;
+    if (!object.GetComponent<RectTransform>()) return !raycaster.HitsAny(*at);
+    if (const Selectable* control = object.GetComponent<Selectable>(); control && !control->IsInteractable()) return false;
+    std::vector<RaycastResult> hits = raycaster.RaycastAll(*at);
+    return !hits.empty() && hits.front().object && hits.front().object->IsChildOf(object);
 }
 
 std::optional<Vec2> LevelBot::Resolve(const Step& step) {

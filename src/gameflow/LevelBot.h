@@ -23,6 +23,7 @@ public:
     void Poll(int64_t frame, std::vector<engine::InputEvent>& out) override;
 
     static std::optional<engine::Vec2> ScreenPoint(const engine::SceneObject& object);  // pixels; none without a camera or layout
+    static bool Pressable(const engine::SceneObject& object);  // a press at its centre would land on it now
 
 private:
     struct Step {

@@ -2,14 +2,35 @@
 
 #include "platform/content/TypeRegistration.h"
 #include "platform/core/SceneObject.h"
+#include "services/BridgeController.h"
+#include "services/GameConfig.h"
+#include "ui/ItemBtn.h"
 
-void ChooseItemUI::SetData(const std::vector<Picture>& sprs) {
-    offered_ = sprs;
-    sceneObject().SetActive(true);
+namespace {
+
+VEXA::GAManager* SecondAdSdk() {
+    VEXA::BridgeController* bridge = VEXA::BridgeController::instance();
+    return bridge ? bridge->_GAManager.get() : nullptr;
 }
 
-void ChooseItemUI::Close() { sceneObject().SetActive(false); }
+}  // namespace
 
-void ChooseItemUI::Reflect(engine::TypeBuilder<ChooseItemUI>& t) { t.Method("Close", &ChooseItemUI::Close); }
+void ChooseItemUI::SetData(const std::vector<Picture>& sprs) {
+    for (size_t k = 0; k < itemBtns.size() && k < sprs.size(); ++k)
+        if (itemBtns[k]) itemBtns[k]->SetData(static_cast<int>(k) + 1, sprs[k]);
+    sceneObject().SetActive(true);
+    if (!VEXA::GameConfig::ChooseItemAdsBanner())
+        if (VEXA::GAManager* ga = SecondAdSdk()) ga->HideBanner();
+}
+
+void ChooseItemUI::Close() {
+    sceneObject().SetActive(false);
+    if (!VEXA::GameConfig::ChooseItemAdsBanner())
+        if (VEXA::GAManager* ga = SecondAdSdk()) ga->ShowBanner();
+}
+
+void ChooseItemUI::Reflect(engine::TypeBuilder<ChooseItemUI>& t) {
+    t.Field("itemBtns", &ChooseItemUI::itemBtns).Method("Close", &ChooseItemUI::Close);
+}
 
 PP_REGISTER_TYPE(ChooseItemUI, "ChooseItemUI", engine::Behaviour);

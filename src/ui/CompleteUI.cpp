@@ -1,12 +1,26 @@
 #include "ui/CompleteUI.h"
 
+#include "gameflow/GamePlay.h"
 #include "platform/content/TypeRegistration.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/ParticleEffect.h"
+#include "ui/SoundManager.h"
 
-void CompleteUI::Show() { sceneObject().SetActive(true); }
+void CompleteUI::Show() {
+    sceneObject().SetActive(true);
+    GamePlay* play = GamePlay::instance();
+    if (play && play->completePS) play->completePS->Play();
+    if (SoundManager* sound = SoundManager::instance()) sound->PlaySfx(confettiClip, 0, 1, false);
+}
 
-void CompleteUI::Close() { sceneObject().SetActive(false); }
+void CompleteUI::Close() {
+    sceneObject().SetActive(false);
+    GamePlay* play = GamePlay::instance();
+    if (play && play->completePS) play->completePS->Stop();
+}
 
-void CompleteUI::Reflect(engine::TypeBuilder<CompleteUI>& t) { t.Method("Show", &CompleteUI::Show).Method("Close", &CompleteUI::Close); }
+void CompleteUI::Reflect(engine::TypeBuilder<CompleteUI>& t) {
+    t.Field("confettiClip", &CompleteUI::confettiClip).Method("Show", &CompleteUI::Show).Method("Close", &CompleteUI::Close);
+}
 
 PP_REGISTER_TYPE(CompleteUI, "CompleteUI", engine::Behaviour);

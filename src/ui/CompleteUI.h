@@ -1,13 +1,17 @@
 #pragma once
-// Placeholder of the result screen: it shows and hides itself, without confetti or sound. The
-// result screens work replaces it.
+// The result screen: shown with the play controller's confetti and a sound when a level is
+// completed; closed when a level starts and on the way to the prepare-update panel.
+#include "platform/audio/AudioClip.h"
+#include "platform/content/Asset.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/core/Behaviour.h"
 
 class CompleteUI : public engine::Behaviour {
 public:
-    void Show();   // shows the screen
-    void Close();  // hides it
+    engine::Asset<engine::AudioClip> confettiClip;  /// Played once as the screen opens.
+
+    void Show();   // screen, confetti, confettiClip
+    void Close();  // screen hidden, confetti stopped
 
     static void Reflect(engine::TypeBuilder<CompleteUI>& t);
 };

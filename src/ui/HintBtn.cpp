@@ -1,14 +1,35 @@
 #include "ui/HintBtn.h"
 
+#include "foundation/Extension.h"
 #include "gameflow/GamePlay.h"
 #include "gameflow/Level.h"
 #include "platform/content/TypeRegistration.h"
 #include "platform/core/SceneObject.h"
+#include "services/BridgeController.h"
+#include "ui/ScreenEvent.h"
+
+using namespace engine;
 
 void HintBtn::Check() {
     GamePlay* play = GamePlay::instance();
     Level* level = play ? play->playingData.level.get() : nullptr;
-    sceneObject().SetActive(!(level && level->HintOpened()));
+    const bool closed = !(level && level->HintOpened());
+    sceneObject().SetActive(closed);
+    // A hint bought for an earlier option must not keep the button dead for this one.
+    if (Button* b = button(); b && closed) b->interactable = true;
 }
 
-PP_REGISTER_TYPE(HintBtn, "HintBtn", engine::Behaviour);
+void HintBtn::click() {
+    VEXA::BridgeController* bridge = VEXA::BridgeController::instance();
+    if (!bridge) return;
+    Ref<HintBtn> self(this);
+    bridge->ShowRewardedAds([self] {
+        GamePlay* play = GamePlay::instance();
+        if (!self || !play || !play->playingData.level) return;
+        play->playingData.level->ShowHint();
+        if (Button* b = self->button()) b->interactable = false;
+        ScreenEvent::Send("hint_" + Extension::ConvertToStt(play->playingData.levelId, 3));
+    });
+}
+
+PP_REGISTER_TYPE(HintBtn, "HintBtn", VButton);

@@ -22,23 +22,26 @@ void NextLevelBtn::click() {
 void NextLevelBtn::press() {
     GamePlay* play = GamePlay::instance();
     if (play && play->rateGame && play->rateGame->CheckRate())
-        StartRoutine(waitRating());
+        // The play controller runs the wait: after a declined bonus offer the result screen, and
+        // this button with it, is hidden and could not run a routine of its own.
+        play->StartRoutine(waitRating(Ref<NextLevelBtn>(this)));
     else
         checkInter();
 }
 
-Routine NextLevelBtn::waitRating() {
+Routine NextLevelBtn::waitRating(Ref<NextLevelBtn> self) {
     while (true) {
         GamePlay* play = GamePlay::instance();
         if (!play || !play->rateGame || !play->rateGame->sceneObject().activeInHierarchy()) break;
         co_await WaitSeconds(kRatingCheckInterval);
     }
-    checkInter();
+    if (self) self->checkInter();
 }
 
 void NextLevelBtn::checkInter() {
     GameManager* manager = GameManager::instance();
     VEXA::BridgeController* bridge = VEXA::BridgeController::instance();
+    // The progress counter less one: the last level finished in order.
     const int lastFinished = manager ? manager->userData.currentLevelId() - 1 : -1;
     if (!bridge || !VEXA::GameConfig::CanShowInter(lastFinished)) {
         nextLevel();

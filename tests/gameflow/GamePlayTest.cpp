@@ -1,7 +1,11 @@
 #include "FlowRig.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/Display.h"
+#include "platform/render/RenderModule.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/RectTransform.h"
 #include "services/GameConfig.h"
+#include "ui/ItemBtn.h"
 #include "ui/SlideSFX.h"
 
 namespace flowtest {
@@ -279,11 +283,20 @@ TEST_F(GamePlayTest, AFreshLevelWithItemsOffersThemAndARebuildRestoresTheChosenO
         renderer.sprite = Sprite::Load(picture);
         level.chooseObjs.push_back(&renderer);
     }
+    // The chooser's two item buttons, as the screen content has them; sizing their icons reads the pictures.
+    runtime.AddModule<RenderModule>(Display::CreateOffscreen(1080, 1920));
+    for (int k = 0; k < 2; ++k) {
+        SceneObject& button = runtime.CreateObject("Item " + std::to_string(k), &play.chooseItemUI->sceneObject());
+        ItemBtn& item = button.AddComponent<ItemBtn>();
+        SceneObject& icon = runtime.CreateObject("Icon", &button);
+        icon.AddComponent<RectTransform>();
+        item.iconImg = &icon.AddComponent<Image>();
+        play.chooseItemUI->itemBtns.push_back(&item);
+    }
     play.Play(0, false, std::nullopt);
     ASSERT_TRUE(Shown(play.chooseItemUI->sceneObject()));
-    ASSERT_EQ(play.chooseItemUI->offered().size(), 2u);
-    EXPECT_EQ(play.chooseItemUI->offered()[0]->file, pictures[1]);
-    EXPECT_EQ(play.chooseItemUI->offered()[1]->file, pictures[2]);
+    EXPECT_EQ(play.chooseItemUI->itemBtns[0]->iconImg->sprite->file, pictures[1]);
+    EXPECT_EQ(play.chooseItemUI->itemBtns[1]->iconImg->sprite->file, pictures[2]);
     play.chooseItemUI->Close();
 
     playing(play).SelectItem(2, true);  // what an item button does once its advert is watched

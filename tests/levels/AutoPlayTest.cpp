@@ -19,6 +19,8 @@
 #include "platform/app/Application.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/input/InputModule.h"
+#include "ui/ChooseItemUI.h"
+#include "ui/LevelBonusUI.h"
 
 namespace {
 
@@ -96,6 +98,47 @@ TEST_F(AutoPlayTest, ABotThatDoesNotSolveItsLevelIsReportedAndTheProgressStays) 
     std::optional<UserData> saved = SaveLoadSystem::Load<UserData>(UserData::Key, "");
     EXPECT_TRUE(!saved || saved->currentLevelId() == 0);
 }
+
+/// A notice or offer that opens over the first level's option picker while the bots play.
+struct OpenOverlay {
+    const char* name;
+    engine::SceneObject* (*screen)(GamePlay& play);
+};
+
+const OpenOverlay kOverlays[] = {
+    {"NoAdvertsNotice", [](GamePlay& play) { return play.noAdsUI.get(); }},
+    {"BonusLevelOffer", [](GamePlay& play) { return &play.levelBonusUI->sceneObject(); }},
+    {"ItemChooser", [](GamePlay& play) { return &play.chooseItemUI->sceneObject(); }},
+};
+
+class AutoPlayOverlayTest : public AutoPlayTest, public testing::WithParamInterface<OpenOverlay> {};
+
+// The bots press its declining button at its centre, as a player would, before they pick an
+// option under it, and then play on.
+TEST_P(AutoPlayOverlayTest, AnOpenOverlayIsDeclinedThroughItsOwnButton) {
+    StartGame(app.runtime(), app.files());
+    auto player = std::make_unique<AutoPlay>(GameBots(), [this](const std::string& line) { lines.push_back(line); });
+    app.runtime().FindModule<InputModule>()->AddSource(std::move(player));
+    engine::SceneObject* overlay = nullptr;
+    bool declinedBeforeAnOption = false;
+    for (int frame = 0; frame < kLevelFrameBudget && lines.empty(); ++frame) {
+        app.runtime().Step();
+        GamePlay* play = GamePlay::instance();
+        if (!overlay && play && play->levelOptionsUI->activeInHierarchy()) {
+            overlay = GetParam().screen(*play);
+            overlay->SetActive(true);
+        }
+        if (overlay && !overlay->activeInHierarchy() && !declinedBeforeAnOption)
+            declinedBeforeAnOption = play->levelOptionsUI->activeInHierarchy();
+    }
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(declinedBeforeAnOption);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(std::regex_match(lines[0], std::regex("level 1 complete in [0-9]+ frames"))) << lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AutoPlayOverlayTest, testing::ValuesIn(kOverlays),
+                         [](const testing::TestParamInfo<OpenOverlay>& info) { return std::string(info.param.name); });
 
 TEST_F(AutoPlayTest, AMissingBotIsReportedWithItsFile) {
     AutoPlay& autoplay = PlayAll(dir.path() / "no-bots", 1);

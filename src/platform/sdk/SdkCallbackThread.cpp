@@ -26,7 +26,12 @@ void SdkCallbackThread::Run(std::stop_token stop) {
         std::vector<std::function<void()>> answers;
         answers.swap(waiting_);
         const uint64_t batch = handedOver_;
-        for (auto& answer : answers) Dispatcher::Post(std::move(answer));
+        // An answer still queued when its SDK is gone must not run: it would reach a dead object.
+        for (auto& answer : answers) {
+            Dispatcher::Post([alive = std::weak_ptr<const bool>(alive_), answer = std::move(answer)] {
+                if (alive.lock()) answer();
+            });
+        }
         done_ = batch;
         posted_.notify_all();
     }

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -15,7 +16,7 @@ namespace engine {
 class SdkCallbackThread {
 public:
     SdkCallbackThread();
-    ~SdkCallbackThread();  // answers not yet posted are dropped
+    ~SdkCallbackThread();  // answers not yet posted, or posted and not yet run, are dropped
     SdkCallbackThread(const SdkCallbackThread&) = delete;
     SdkCallbackThread& operator=(const SdkCallbackThread&) = delete;
 
@@ -31,6 +32,7 @@ private:
     std::vector<std::function<void()>> waiting_;
     uint64_t handedOver_ = 0;  // batches given to the worker
     uint64_t done_ = 0;        // batches it has posted
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);  // posted answers run only while it lives
     std::jthread worker_;      // last: starts after the fields it uses
 };
 

@@ -82,6 +82,25 @@ TEST(SimulatedMediationAdsTest, LoadsAnswerAfterTheConfiguredTimeThroughTheDispa
     for (std::thread::id thread : seen.threads) EXPECT_EQ(thread, std::this_thread::get_id());
 }
 
+// The dispatcher outlives any one game: answers still queued when their SDK goes must be dropped,
+// or the next game in the process would run them against a dead object.
+TEST(SimulatedMediationAdsTest, AnswersQueuedWhenTheSdkGoesAreDropped) {
+    Dispatcher::Clear();
+    int answered = 0;
+    SdkSubscription counting;  // outlives the SDK, as a game object's subscription may
+    {
+        SimulatedAds ads(Settings(1, 0.5), 7, false);
+        ads.mediation().SetSdkKey("sdk-key");
+        counting = ads.mediation().initialized.Subscribe([&](const MediationConfiguration&) { ++answered; });
+        ads.mediation().Initialize();
+        ads.Advance(1);
+        ASSERT_GT(Dispatcher::PendingCount(), 0u);
+    }
+    Dispatcher::RunPending();
+    EXPECT_EQ(answered, 0);
+    Dispatcher::Clear();
+}
+
 TEST(SimulatedMediationAdsTest, WithoutAnSdkKeyItDoesNotStart) {
     AdsRig rig(Settings(1));
     Recorder seen(rig.ads.mediation());

@@ -1,0 +1,35 @@
+#include "ui/SkipBtn.h"
+
+#include "foundation/Extension.h"
+#include "gameflow/GameManager.h"
+#include "gameflow/GamePlay.h"
+#include "platform/content/TypeRegistration.h"
+#include "platform/core/SceneObject.h"
+#include "services/BridgeController.h"
+#include "ui/LevelsUI.h"
+#include "ui/ScreenEvent.h"
+
+void SkipBtn::click() {
+    GamePlay* play = GamePlay::instance();
+    GameManager* manager = GameManager::instance();
+    if (!play || !manager) return;
+    playingData = play->playingData;
+    if (playingData.isBonusLevel) return;
+    if (playingData.levelId != manager->userData.currentLevelId()) {
+        // An older level is being replayed: the list lets the player go anywhere already reached.
+        if (play->levelsUI) play->levelsUI->sceneObject().SetActive(true);
+        return;
+    }
+    if (!play->CheckLevel(playingData.levelId + 1, false)) return;
+    VEXA::BridgeController* bridge = VEXA::BridgeController::instance();
+    if (!bridge) return;
+    const int skipped = playingData.levelId;
+    bridge->ShowRewardedAds([skipped] {
+        GamePlay* gamePlay = GamePlay::instance();
+        if (!gamePlay) return;
+        gamePlay->Skip();
+        ScreenEvent::Send("skip_lvl_" + Extension::ConvertToStt(skipped, 3));
+    });
+}
+
+PP_REGISTER_TYPE(SkipBtn, "SkipBtn", VButton);
