@@ -20,4 +20,12 @@ void AppearAnim::ApplyAppearEase(engine::Tween& tween) const {
         tween.SetEase(ease);
 }
 
+void AppearAnim::PutAtStart(engine::SceneObject& object) const {
+    switch (appearType) {
+        case EAppearType::scale: object.SetLocalScale(startValue); break;
+        case EAppearType::rotate: object.SetLocalEulerAngles(startValue); break;
+        case EAppearType::move: object.SetLocalPosition(object.localPosition() + startValue); break;
+    }
+}
+
 PP_REGISTER_ENUM(EAppearType, {EAppearType::scale, "scale"}, {EAppearType::move, "move"}, {EAppearType::rotate, "rotate"});

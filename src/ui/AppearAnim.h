@@ -3,6 +3,7 @@
 #include "platform/content/TypeBuilder.h"
 #include "platform/core/AnimationCurve.h"
 #include "platform/core/Math.h"
+#include "platform/core/SceneObject.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/RotateMode.h"
 #include "platform/tween/Tween.h"
@@ -20,4 +21,5 @@ struct AppearAnim {
     static void Reflect(engine::TypeBuilder<AppearAnim>& t);  // content fields
     void Stop();                                              // kills the running tween
     void ApplyAppearEase(engine::Tween& tween) const;         // ease, or appearAC when no ease is chosen
+    void PutAtStart(engine::SceneObject& object) const;       // the object at this motion's start pose
 };

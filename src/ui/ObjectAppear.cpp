@@ -89,14 +89,7 @@ engine::Routine ObjectAppear::AppearSequence(float delay, std::function<void()> 
 }
 
 void ObjectAppear::PutAtStart() {
-    engine::SceneObject& object = sceneObject();
-    for (const AppearAnim& anim : anims) {
-        switch (anim.appearType) {
-            case EAppearType::scale: object.SetLocalScale(anim.startValue); break;
-            case EAppearType::rotate: object.SetLocalEulerAngles(anim.startValue); break;
-            case EAppearType::move: object.SetLocalPosition(object.localPosition() + anim.startValue); break;
-        }
-    }
+    for (const AppearAnim& anim : anims) anim.PutAtStart(sceneObject());
 }
 
 PP_REGISTER_TYPE(ObjectAppear, "ObjectAppear", engine::Behaviour);

@@ -129,14 +129,7 @@ engine::Routine UIAppear::CloseSequence(std::function<void()> onClosedCallback, 
 }
 
 void UIAppear::PutAtStart() {
-    engine::SceneObject& object = sceneObject();
-    for (const AppearAnim& anim : anims) {
-        switch (anim.appearType) {
-            case EAppearType::scale: object.SetLocalScale(anim.startValue); break;
-            case EAppearType::rotate: object.SetLocalEulerAngles(anim.startValue); break;
-            case EAppearType::move: object.SetLocalPosition(object.localPosition() + anim.startValue); break;
-        }
-    }
+    for (const AppearAnim& anim : anims) anim.PutAtStart(sceneObject());
 }
 
 void UIAppear::SetAlpha(float alpha) {

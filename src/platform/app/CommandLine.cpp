@@ -63,7 +63,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 const char* CommandLine::Usage() {
     return "usage: pullpour [--headless] [--frames N] [--data-dir DIR] [--seed N] [--screenshot FILE]\n"
            "                [--audio-out FILE] [--scene FILE] [--fullscreen] [--autoplay]\n"
-           "                [--remote-config FILE] [--ads SPEC]\n"
+           "                [--remote-config FILE] [--ads SETTINGS]\n"
            "  --headless      run without a window, fast-forwarding 1/60 s per frame\n"
            "  --frames N      stop after N frames\n"
            "  --data-dir DIR  where the save file, the settings store and log.txt live\n"
@@ -76,7 +76,7 @@ const char* CommandLine::Usage() {
            "  --autoplay      play every level of the list with its bot, print one line per level,\n"
            "                  exit 0 when every level completed and 1 otherwise\n"
            "  --remote-config F  the remote settings server as the JSON file F (without it: offline)\n"
-           "  --ads SPEC      the simulated advert networks: comma-separated fill=F (share of loads\n"
+           "  --ads SETTINGS  the simulated advert networks: comma-separated fill=F (share of loads\n"
            "                  filled, 0..1, default 1), load=S (seconds a load takes, default 1), fail\n"
            "                  (no load is filled), e.g. --ads fill=0.8 or --ads fail\n";
 }

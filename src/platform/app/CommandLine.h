@@ -25,7 +25,7 @@ struct CommandLine {
     bool fullscreen = false;               // --fullscreen: the window may take the whole screen when the game asks
     std::optional<std::string> remoteConfig; // --remote-config FILE: the remote settings server's values
     bool autoplay = false;                 // --autoplay: play every level with its bot, one line per level
-    AdSimulationSettings ads;              // --ads SPEC: fill rate and load time of the simulated advert networks
+    AdSimulationSettings ads;              // --ads SETTINGS: fill rate and load time of the simulated advert networks
     bool help = false;                     // --help
 
     static CommandLine Parse(const std::vector<std::string>& args);  // throws CommandLineError naming the flag
