@@ -277,7 +277,7 @@ TEST_F(GamePlayTest, AFreshLevelWithItemsOffersThemAndARebuildRestoresTheChosenO
     GamePlay& play = Begin(1);
     Level& level = *levels[0];
     const std::filesystem::path art = std::filesystem::path(PP_CONTENT_DIR) / "art/levels";
-    std::vector<std::filesystem::path> pictures{art / "goal.svg", art / "ball.svg", art / "box.svg"};
+    std::vector<std::filesystem::path> pictures{art / "key.svg", art / "coin.svg", art / "lid.svg"};
     for (const auto& picture : pictures) {
         SpriteRenderer& renderer = runtime.CreateObject(picture.stem().string(), &level.sceneObject()).AddComponent<SpriteRenderer>();
         renderer.sprite = Sprite::Load(picture);

@@ -184,8 +184,9 @@ TEST_F(PlayerSettingsTest, AWriteSurvivesTheWriterBeingKilled) {
 
         PlayerSettings settings(file);
         int counter = settings.GetInt("counter", -1);
+        // Every reported write is kept; the child may get a few more done before the kill lands.
         int last = child.reports.back();
-        EXPECT_TRUE(counter == last || counter == last + 1) << counter << " after reports up to " << last;
+        EXPECT_GE(counter, last) << counter << " after reports up to " << last;
         std::string label = settings.GetString("label");
         EXPECT_TRUE(label == "write " + std::to_string(counter) || label == "write " + std::to_string(counter - 1))
             << label;
