@@ -3,6 +3,8 @@
 // the rebuild), the result screen and Next; each level completes and the progress is saved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -18,6 +20,7 @@
 #include "gameflow/UserData.h"
 #include "platform/app/Application.h"
 #include "platform/content/ContentSystem.h"
+#include "platform/audio/WavFile.h"
 #include "platform/input/InputModule.h"
 #include "ui/ChooseItemUI.h"
 #include "ui/LevelBonusUI.h"
@@ -147,6 +150,51 @@ TEST_F(AutoPlayTest, AMissingBotIsReportedWithItsFile) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("level 1 not complete: its bot cannot be read"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("level_00.bot.json"), std::string::npos) << lines[0];
+}
+
+// What the mixer records over a whole played game: the music under everything, the effects of
+// play standing out above it, and nothing that clips.
+TEST(AutoPlayAudioTest, ThePlayedGameSoundsWithMusicAndEffectsAndNoClipping) {
+    testsupport::TempDir dir;
+    const std::filesystem::path wav = dir.path() / "play.wav";
+    {
+        CommandLine options;
+        options.headless = true;
+        options.dataDir = (dir.path() / "data").string();
+        options.seed = 7;
+        options.audioOut = wav.string();
+        Application app(options);
+        StartGame(app.runtime(), app.files());
+        auto player = std::make_unique<AutoPlay>(app.runtime().FindModule<ContentSystem>()->root() / "bots",
+                                                 [](const std::string&) {});
+        AutoPlay& autoplay = *player;
+        app.runtime().FindModule<InputModule>()->AddSource(std::move(player));
+        for (int frame = 0; frame < kLevelFrameBudget * 4 && !autoplay.done(); ++frame) app.runtime().Step();
+        ASSERT_TRUE(autoplay.succeeded());
+        StopGame();
+    }
+    const WavData out = WavFile::Read(wav);
+    ASSERT_EQ(out.channels, 2);
+    const size_t window = static_cast<size_t>(out.sampleRate / 10);  // 100 ms
+    std::vector<double> loudness;
+    float peak = 0;
+    for (size_t at = 0; at + window <= out.Frames(); at += window) {
+        double sum = 0;
+        for (size_t i = at * 2; i < (at + window) * 2; ++i) {
+            sum += double(out.samples[i]) * out.samples[i];
+            peak = std::max(peak, std::abs(out.samples[i]));
+        }
+        loudness.push_back(std::sqrt(sum / double(window * 2)));
+    }
+    const auto firstSound = std::find_if(loudness.begin(), loudness.end(), [](double rms) { return rms > 0.01; });
+    ASSERT_NE(firstSound, loudness.end()) << "the whole game was silent";
+    std::vector<double> heard(firstSound, loudness.end());
+    const size_t quiet = size_t(std::count_if(heard.begin(), heard.end(), [](double rms) { return rms < 0.01; }));
+    EXPECT_LT(quiet, heard.size() / 20) << "the music drops out";
+    std::sort(heard.begin(), heard.end());
+    const double median = heard[heard.size() / 2];
+    EXPECT_GT(heard.back(), 2 * median) << "no effect stands out above the music";
+    EXPECT_LT(peak, 0.99f) << "the mix clips";
 }
 
 }  // namespace
