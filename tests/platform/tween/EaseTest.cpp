@@ -1,5 +1,7 @@
 #include "platform/tween/Ease.h"
 
+#include "platform/content/EnumNames.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -143,6 +145,16 @@ TEST(EaseTest, NamesRoundTrip) {
     EXPECT_EQ(EaseFromName(""), std::nullopt);
     EXPECT_EQ(EaseFromName("InOutQuad "), std::nullopt);
     EXPECT_EQ(EaseName(static_cast<Ease>(EaseCount)), "");
+}
+
+// Content names each ease as the tables do, and a number still reads.
+TEST(EaseTest, ContentKnowsEveryEaseByItsName) {
+    for (int number = 0; number < EaseCount; ++number) {
+        const auto ease = static_cast<Ease>(number);
+        EXPECT_EQ(EnumNames<Ease>::Parse(EaseName(ease)), ease) << number;
+        ASSERT_NE(EnumNames<Ease>::NameOf(ease), nullptr) << number;
+        EXPECT_EQ(*EnumNames<Ease>::NameOf(ease), EaseName(ease));
+    }
 }
 
 TEST(EaseTest, TableHasOneLineOfTwentyOneSamplesPerEase) {
