@@ -32,6 +32,7 @@ void JointRotate::Reflect(TypeBuilder<JointRotate>& t) {
         .Field("duration", &JointRotate::duration)
         .Field("motorSpeed", &JointRotate::motorSpeed)
         .Field("joint", &JointRotate::joint)
+        .Field("rotateDir", &JointRotate::rotateDir)
         .Method("ChangeDir", &JointRotate::ChangeDir);
 }
 

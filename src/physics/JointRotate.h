@@ -1,7 +1,7 @@
 #pragma once
 // JointRotate: turns a hinge motor back and forth. From its first start it waits `delay`, then
 // reverses the motor every `duration` seconds of game time for as long as its object is active;
-// the first reversal drives at -motorSpeed. Until then the motor runs as the joint says.
+// the first reversal drives at -motorSpeed × rotateDir. Until then the motor runs as the joint says.
 #include "platform/content/TypeBuilder.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -17,7 +17,7 @@ public:
     engine::Ref<engine::HingeJoint2D> joint;  /// The hinge on this object; taken from it when content leaves it unset.
 
     engine::JointMotor2D motor;               // working copy of the joint's motor
-    int rotateDir = 1;                        // +1 or -1
+    int rotateDir = 1;                        /// Current direction, +1 or -1; the first reversal flips it.
 
     void Awake() override;   // the hinge on this object when none is set
     void Start() override;   // starts the reversing routine

@@ -37,7 +37,7 @@ constexpr const char* kToolkit = R"({"name": "Toolkit", "children": [
     {"type": "Connector", "checkRadius": 0.4, "breakForce": 30, "joint": "@body/HingeJoint2D",
      "connectablePoints": ["@point"], "connectEvt": [], "breakEvt": []},
     {"type": "JointBreakCheck", "breakCallback": [{"target": "@body/Game.Extensions.Rigidbody", "method": "Static"}]},
-    {"type": "JointRotate", "delay": 1, "duration": 2, "motorSpeed": 45, "joint": "@body/HingeJoint2D"},
+    {"type": "JointRotate", "delay": 1, "duration": 2, "motorSpeed": 45, "joint": "@body/HingeJoint2D", "rotateDir": -1},
     {"type": "Anchor", "checkUncle": true, "ignoreTrigger": false, "connectLM": [3], "connectionCount": 2,
      "findRadius": 1.5, "frequency": 4, "joints": ["@body/SpringJoint2D"]},
     {"type": "TubeJoint", "sameParent": true, "raycastScan": true, "radius": 3, "distanceId": 2, "dampingRatio": 0.5,
@@ -84,6 +84,7 @@ TEST(JointsContentTest, EveryComponentReadsItsFieldsUnderItsContentName) {
     EXPECT_EQ(rotate.duration, 2);
     EXPECT_EQ(rotate.motorSpeed, 45);
     EXPECT_EQ(rotate.joint.get(), hinge);
+    EXPECT_EQ(rotate.rotateDir, -1);
 
     auto& anchor = *body.GetComponent<Anchor>();
     EXPECT_TRUE(anchor.checkUncle);
