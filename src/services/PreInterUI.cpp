@@ -8,14 +8,24 @@ namespace VEXA {
 
 void PreInterUI::Show(std::function<void()> callback) {
     sceneObject().SetActive(true);
-    StartRoutine(announce(std::move(callback)));
+    // A sequence still running would hide the screen, and end this one, in the middle of it.
+    StopRoutine(sequence_);
+    sequence_ = StartRoutine(announce(std::move(callback)));
 }
 
 void PreInterUI::Disable() { sceneObject().SetActive(false); }
 
+void PreInterUI::OnDisable() {
+    if (!pausing_) return;
+    pausing_ = false;
+    engine::Time::timeScale = 1;
+}
+
 engine::Routine PreInterUI::announce(std::function<void()> callback) {
     engine::Time::timeScale = 0;
+    pausing_ = true;
     co_await countDown(duration);
+    pausing_ = false;
     engine::Time::timeScale = 1;
     if (callback) callback();
     co_await countDown(kLingerSeconds);

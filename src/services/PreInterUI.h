@@ -16,14 +16,18 @@ public:
 
     float duration = 1.5f;  /// Real seconds the screen shows, game paused, before the advert; 0 or less: none.
 
-    void Show(std::function<void()> callback);  // shows the screen; callback asks for the advert
+    void Show(std::function<void()> callback);  // shows the screen; callback asks for the advert; restarts a running one
     void Disable();                             // hides the screen, ending the sequence
+    void OnDisable() override;                  // a sequence cut short in its pause resumes the game
 
     static void Reflect(engine::TypeBuilder<PreInterUI>& t);
 
 private:
     engine::Routine announce(std::function<void()> callback);
     static engine::Routine countDown(float seconds);  // real seconds, one frame's real time at a time
+
+    engine::RoutineHandle sequence_;  // the running announcement, or none
+    bool pausing_ = false;            // the sequence holds the game paused
 };
 
 }  // namespace VEXA

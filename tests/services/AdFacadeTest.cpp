@@ -177,6 +177,22 @@ TEST_F(AdFacadeTest, WithoutAReadyInterstitialOrBackfillTheContinuationRunsOnceA
     EXPECT_EQ(continued, 1);
 }
 
+TEST_F(AdFacadeTest, AContinuationRunAtOnceByTheBackfillPathMayAskForTheNextInterstitial) {
+    StartSdks();
+    RunSeconds(25);
+    int second = 0;
+    bridge->ShowInterAds([&] {
+        ++continued;
+        maxSdk.readyInterstitials.insert(kInterUnit);
+        bridge->ShowInterAds([&] { ++second; }, false);
+    }, false);
+    EXPECT_EQ(continued, 1);
+    ASSERT_TRUE(max->interAdsController->IsShowing);
+    maxSdk.interstitial.hidden.Raise(kInterUnit, MaxAdInfo{});
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(continued, 1);
+}
+
 TEST_F(AdFacadeTest, WithoutAReadyInterstitialTheLoadedBackfillShowsAndRunsTheContinuationOnceWhenItCloses) {
     StartSdks();
     std::shared_ptr<ScriptedFullscreenAd> backfill = gmaSdk.AnswerInterstitialLoad();

@@ -3,6 +3,7 @@
 // request rules.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 
 #include "AdsRig.h"
@@ -24,6 +25,22 @@ protected:
         return gmaSdk.AnswerAppOpenLoad();
     }
 };
+
+TEST_F(GmaControllersTest, ControllersLeftUnsetInContentKeepTheirOwnAdUnits) {
+    Runtime::BuildScope scope(runtime);
+    SceneObject& object = runtime.CreateObject("Bare GMA");
+    const VEXA::GA_CollapsibleBanner& banner = object.AddComponent<VEXA::GA_CollapsibleBanner>();
+    const std::string units[] = {object.AddComponent<VEXA::GA_AOAController>().currentAUId,
+                                 object.AddComponent<VEXA::GA_InterAdController>().adUnitId, banner.adUnitId, banner.idTest};
+    for (const std::string& unit : units) {
+        // ca-app-pub-, a 16-digit publisher number, a slash and a 10-digit unit number
+        ASSERT_EQ(unit.size(), 11u + 16 + 1 + 10) << unit;
+        EXPECT_EQ(unit.rfind("ca-app-pub-", 0), 0u) << unit;
+        EXPECT_EQ(unit[27], '/') << unit;
+        EXPECT_EQ((unit.substr(11, 16) + unit.substr(28)).find_first_not_of("0123456789"), std::string::npos) << unit;
+    }
+    EXPECT_EQ(std::set<std::string>(std::begin(units), std::end(units)).size(), 4u);
+}
 
 TEST_F(GmaControllersTest, TheSdkCompletionRunsOnTheNextFrameAndStartsTheThreeControllers) {
     ga->Init();

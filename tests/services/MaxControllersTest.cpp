@@ -2,6 +2,9 @@
 // rewarded continuation and the impression-revenue report.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
+
 #include "AdsRig.h"
 
 namespace servicetest {
@@ -28,6 +31,20 @@ TEST_F(MaxControllersTest, TheManagerStartsTheSdkAndThenItsControllersInFormatOr
                             }));
     for (const char* line : {"load inter ad", "load rewarded ad", "load banner ad", "init MREC"})
         EXPECT_TRUE(log.Contains(LogLevel::Info, line)) << line;
+}
+
+TEST_F(MaxControllersTest, ControllersLeftUnsetInContentKeepTheirOwnAdUnits) {
+    Runtime::BuildScope scope(runtime);
+    SceneObject& object = runtime.CreateObject("Bare MAX");
+    const std::string units[] = {object.AddComponent<VEXA::MAX_InterAds>().adUnitId,
+                                 object.AddComponent<VEXA::MAX_RewardAds>().adUnitId,
+                                 object.AddComponent<VEXA::MAX_BannerAds>().bannerAdUnitId,
+                                 object.AddComponent<VEXA::MAX_MREC>().mrecAdUnitId};
+    for (const std::string& unit : units) {
+        EXPECT_EQ(unit.size(), 16u) << unit;
+        EXPECT_EQ(unit.find_first_not_of("0123456789abcdef"), std::string::npos) << unit;
+    }
+    EXPECT_EQ(std::set<std::string>(std::begin(units), std::end(units)).size(), 4u);
 }
 
 TEST_F(MaxControllersTest, AFormatSwitchedOffInContentCreatesNoView) {

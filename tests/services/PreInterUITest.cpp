@@ -78,5 +78,31 @@ TEST_F(PreInterUITest, ADurationOfZeroOrLessAsksForTheAdvertAtOnce) {
     }
 }
 
+TEST_F(PreInterUITest, HidingTheScreenDuringThePauseResumesTheGame) {
+    screen->duration = 1.5f;
+    screen->Show([this] { ++requests; });
+    runtime.RunFrames(30);
+    ASSERT_EQ(Time::timeScale, 0);
+    screen->sceneObject().SetActive(false);  // whatever hides it, the game must not stay paused
+    EXPECT_EQ(Time::timeScale, 1);
+    runtime.RunFrames(200);
+    EXPECT_EQ(requests, 0);
+}
+
+TEST_F(PreInterUITest, ASecondAnnouncementWhileTheFirstLingersRunsWhole) {
+    screen->duration = 1.5f;
+    screen->Show([this] { ++requests; });
+    runtime.RunFrames(95);
+    ASSERT_EQ(requests, 1);
+    screen->Show([this] { ++requests; });
+    EXPECT_EQ(Time::timeScale, 0);
+    const int paused = FramesUntil([this] { return requests > 1; });
+    EXPECT_NEAR(paused, 90, 1);
+    EXPECT_EQ(Time::timeScale, 1);
+    const int lingers = FramesUntil([this] { return !screen->sceneObject().activeSelf(); });
+    EXPECT_NEAR(lingers, 60, 1);
+    EXPECT_EQ(requests, 2);
+}
+
 }  // namespace
 }  // namespace servicetest

@@ -17,7 +17,7 @@ class GA_AOAController : public engine::Behaviour {
 public:
     static constexpr float kReloadSeconds = 30;  // real seconds from a failed load to the next request
 
-    std::string currentAUId;                     /// The app-open ad unit, ca-app-pub-…/….
+    std::string currentAUId = "ca-app-pub-6172830495162738/4810293756";  /// The app-open ad unit.
 
     std::shared_ptr<engine::MobileFullscreenAd> appOpenAd;  // the loaded advert, or none
     bool firstOpen = false;                      // the start-up advert has been attempted

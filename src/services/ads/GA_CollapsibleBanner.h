@@ -21,8 +21,8 @@ public:
     static constexpr float kRetrySeconds = 5;  // game clock from a failed load to the next attempt
 
     bool enableSandbox = false;                /// Use the provider's test unit idTest instead of adUnitId.
-    std::string idTest;                        /// The provider's published test banner unit.
-    std::string adUnitId;                      /// The collapsible banner unit, ca-app-pub-…/….
+    std::string idTest = "ca-app-pub-3940256099942544/6300978111";    /// The provider's published test banner unit.
+    std::string adUnitId = "ca-app-pub-6172830495162738/2647381905";  /// The collapsible banner unit.
 
     engine::Ref<GAManager> gaManager;          // the owning manager once the SDK is up; none before
     std::shared_ptr<engine::MobileBannerView> bannerView;  // the current banner, or none

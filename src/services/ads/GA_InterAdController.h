@@ -17,7 +17,7 @@ namespace VEXA {
 
 class GA_InterAdController : public engine::Behaviour {
 public:
-    std::string adUnitId;                        /// The interstitial ad unit, ca-app-pub-…/….
+    std::string adUnitId = "ca-app-pub-6172830495162738/9035127468";  /// The interstitial ad unit.
 
     std::shared_ptr<engine::MobileFullscreenAd> interstitial;  // the loaded advert, or none
     int32_t retryAttempt = 0;                    // load failures this run

@@ -12,10 +12,10 @@ namespace VEXA {
 
 class MAX_BannerAds : public engine::Behaviour {
 public:
-    std::string bannerAdUnitId;  /// The banner ad unit, 16 hexadecimal digits.
-    bool enable = true;          /// Off: no banner is created or shown.
+    std::string bannerAdUnitId = "5c2f7e90b14a6d38";  /// The banner ad unit, 16 hexadecimal digits.
+    bool enable = true;                               /// Off: no banner is created or shown.
 
-    bool IsShowing = false;      // the banner is on screen
+    bool IsShowing = false;                           // the banner is on screen
 
     void InitializeBannerAds();  // creates the banner, hidden
     void ShowBanner();           // unless off, ignored, already shown or the MREC shows

@@ -80,11 +80,12 @@ void MAX_InterAds::ShowInter(std::function<void()> interCallback, bool preinter)
         show();
         return;
     }
+    // Cleared first: the backfill may run the continuation at once, and it may ask for another advert.
+    viewSuccessCallback = nullptr;
     if (BridgeController* bridge = BridgeController::instance())
         bridge->ShowBackfillInterAds(std::move(interCallback));
     else if (interCallback)
         interCallback();
-    viewSuccessCallback = nullptr;
 }
 
 void MAX_InterAds::show() {

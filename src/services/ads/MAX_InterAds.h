@@ -16,7 +16,7 @@ namespace VEXA {
 
 class MAX_InterAds : public engine::Behaviour {
 public:
-    std::string adUnitId;                       /// The interstitial ad unit, 16 hexadecimal digits.
+    std::string adUnitId = "3f9a0c51d27e84b6";  /// The interstitial ad unit, 16 hexadecimal digits.
 
     int32_t retryAttempt = 0;                   // consecutive load failures
     bool preinter = false;                      // the advert being shown went through the announcement screen

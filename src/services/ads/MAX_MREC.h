@@ -15,11 +15,11 @@ class MAX_MREC : public engine::Behaviour {
 public:
     static constexpr float kShowDelay = 1;  // seconds of game clock from a load to the show
 
-    std::string mrecAdUnitId;  /// The MREC ad unit, 16 hexadecimal digits.
-    bool enable = true;        /// Off: no MREC is created or shown.
+    std::string mrecAdUnitId = "e06b93d4f2a17c85";  /// The MREC ad unit, 16 hexadecimal digits.
+    bool enable = true;                             /// Off: no MREC is created or shown.
 
-    bool loaded = false;       // some load has succeeded; never cleared
-    bool IsShowing = false;    // the MREC is on screen
+    bool loaded = false;                            // some load has succeeded; never cleared
+    bool IsShowing = false;                         // the MREC is on screen
 
     void InitializeMRecAds();  // creates the MREC, hidden, and activates this object
     void ShowMREC();           // unless off, inactive, ignored, shown already or never loaded

@@ -15,7 +15,7 @@ namespace VEXA {
 
 class MAX_RewardAds : public engine::Behaviour {
 public:
-    std::string adUnitId;                       /// The rewarded ad unit, 16 hexadecimal digits.
+    std::string adUnitId = "b81e4d07a6c3925f";  /// The rewarded ad unit, 16 hexadecimal digits.
 
     int32_t retryAttempt = 0;                   // consecutive load failures
     std::function<void()> viewSuccessCallback;  // the reward continuation; a later request replaces it
