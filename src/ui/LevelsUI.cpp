@@ -36,7 +36,10 @@ bool LevelsUI::Locked(int levelId, const UserData* progress) {
 
 void LevelsUI::createBtns() {
     GamePlay* gamePlay = GamePlay::instance();
-    if (!gamePlay) return;
+    if (!gamePlay) {
+        Log::Warning(DebugName() + " found no play controller; the level list stays empty");
+        return;
+    }
     if (!originLvlBtn) {
         Log::Warning(DebugName() + " has no originLvlBtn; the level list stays empty");
         return;

@@ -13,6 +13,7 @@
 #include "platform/content/ContentJson.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
@@ -51,6 +52,13 @@ AppearAnim ScaleFrom(Vec3 start) {
     anim.ease = Ease::Linear;
     anim.closeEase = Ease::Linear;
     anim.startValue = start;
+    return anim;
+}
+
+AppearAnim TurnFrom(float degrees, RotateMode mode) {
+    AppearAnim anim = ScaleFrom({0, 0, degrees});
+    anim.appearType = EAppearType::rotate;
+    anim.rotateMode = mode;
     return anim;
 }
 
@@ -396,6 +404,63 @@ TEST_F(AnimationsTest, ObjectAppearWithRandomDelayStartsWithinItsDelay) {
     ASSERT_EQ(starts.size(), 5u);
     for (const double s : starts) EXPECT_LE(s, 1 + kFrame);
     EXPECT_GT(*std::max_element(starts.begin(), starts.end()) - *std::min_element(starts.begin(), starts.end()), kFrame);
+}
+
+// ---- rotate motions ----
+
+/// How far the object's local z angle is from `degrees`, whole turns ignored.
+float OffAngle(const SceneObject& object, float degrees) {
+    return std::abs(Mathf::DeltaAngle(object.localEulerAngles().z, degrees));
+}
+
+TEST_F(AnimationsTest, UIAppearTurnsInByItsRotateModeAndBackTheShortestWay) {
+    struct Case {
+        const char* name;
+        RotateMode mode;
+        float halfWayIn;  // from 270 to 0 in 0.5 s, linear
+    };
+    // The shortest way passes 360; the full difference turns back through 135. Closing always
+    // takes the shortest way back to 270, through 315.
+    for (const Case c : {Case{"fast", RotateMode::Fast, 315}, Case{"beyond 360", RotateMode::FastBeyond360, 135}}) {
+        SCOPED_TRACE(c.name);
+        UIAppear& ui = Build<UIAppear>("Dial", [&](UIAppear& u) {
+            u.duration = 0.5f;
+            u.closeDuration = 0.5f;
+            u.anims = {TurnFrom(270, c.mode)};
+        });
+        SceneObject& object = ui.sceneObject();
+        EXPECT_LT(OffAngle(object, 270), 1e-3f);
+        runtime.RunFrames(15);
+        EXPECT_LT(OffAngle(object, c.halfWayIn), 1e-3f);
+        runtime.RunFrames(20);
+        EXPECT_LT(OffAngle(object, 0), 1e-3f);
+        ui._Close(false);
+        runtime.RunFrames(15);
+        EXPECT_LT(OffAngle(object, 315), 1e-3f);
+        runtime.RunFrames(20);
+        EXPECT_LT(OffAngle(object, 270), 1e-3f);
+        runtime.Destroy(object);
+        runtime.Step();
+    }
+}
+
+TEST_F(AnimationsTest, ObjectAppearTurnsToItsRestingAngleTheShortestWayWhateverItsMode) {
+    for (const RotateMode mode : {RotateMode::Fast, RotateMode::FastBeyond360}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        ObjectAppear& appear = Build<ObjectAppear>("Lid", [&](ObjectAppear& a) {
+            a.sceneObject().SetLocalEulerAngles({0, 0, 30});
+            a.duration = 0.5f;
+            a.anims = {TurnFrom(300, mode)};
+        });
+        SceneObject& object = appear.sceneObject();
+        EXPECT_FLOAT_EQ(appear.originAngles.z, 30);
+        runtime.RunFrames(15);
+        EXPECT_LT(OffAngle(object, 345), 1e-3f);  // 300 to 390, not back through 165
+        runtime.RunFrames(20);
+        EXPECT_LT(OffAngle(object, 30), 1e-3f);
+        runtime.Destroy(object);
+        runtime.Step();
+    }
 }
 
 // ---- LoopAnim, RotateUI, JellyEffect, ScrollTex ----

@@ -263,6 +263,29 @@ TEST_F(ScreensTest, TheListIsBuiltAtItsFirstShowingAndKeepsItsLength) {
     for (size_t i = 0; i < 3; ++i) ExpectButton(play, i, false);
 }
 
+TEST_F(ScreensTest, AListWithNothingToBuildFromSaysWhyItStaysEmpty) {
+    struct Case {
+        const char* name;
+        bool playController;
+        const char* why;
+    };
+    const Case cases[] = {{"no play controller", false, " found no play controller; the level list stays empty"},
+                          {"no template button", true, " has no originLvlBtn; the level list stays empty"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelsUI* list = nullptr;
+        if (c.playController) {
+            GamePlay& play = Begin(2);
+            ShowList(play);
+            list = play.levelsUI.get();
+        } else {
+            list = &runtime.CreateObject("Levels").AddComponent<LevelsUI>();
+        }
+        EXPECT_TRUE(list->levelBtns.empty());
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, list->DebugName() + c.why));
+    }
+}
+
 TEST_F(ScreensTest, ALevelButtonFadesAtOnceAndHidesHomeOnlyAtFullCover) {
     GamePlay& play = Begin(4, UserData(3, 0));
     Frames(40);  // the home screen is up
