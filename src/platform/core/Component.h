@@ -93,3 +93,7 @@ constexpr uint32_t HooksOf() {
 }
 
 }  // namespace engine
+
+// GetComponent and GetComponentInParent are defined with the scene object they ask; every user of
+// a component sees them, or an optimised build may find no instance of them to link.
+#include "platform/core/SceneObject.h"
