@@ -62,27 +62,33 @@ std::unique_ptr<Display> Display::CreateOffscreen(int pixelWidth, int pixelHeigh
 
 Display::~Display() {
     if (resizedTarget) SDL_DestroyTexture(resizedTarget);
+    if (logicalTarget) SDL_DestroyTexture(logicalTarget);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
     if (window) SDL_DestroyWindow(window);
 }
 
+// The window's own pixels: the renderer's output size would be the picture's while it is the target.
+int Display::OutputWidth() const {
+    int width = 0;
+    SDL_GetWindowSizeInPixels(window, &width, nullptr);
+    return width;
+}
+
+int Display::OutputHeight() const {
+    int height = 0;
+    SDL_GetWindowSizeInPixels(window, nullptr, &height);
+    return height;
+}
+
 int Display::PixelWidth() const {
     if (!window) return offscreenWidth;
-    int width = 0;
-    SDL_RenderGetLogicalSize(renderer, &width, nullptr);
-    if (width > 0) return width;
-    SDL_GetRendererOutputSize(renderer, &width, nullptr);
-    return width;
+    return logicalTarget ? logicalWidth : OutputWidth();
 }
 
 int Display::PixelHeight() const {
     if (!window) return offscreenHeight;
-    int height = 0;
-    SDL_RenderGetLogicalSize(renderer, nullptr, &height);
-    if (height > 0) return height;
-    SDL_GetRendererOutputSize(renderer, nullptr, &height);
-    return height;
+    return logicalTarget ? logicalHeight : OutputHeight();
 }
 
 int Display::WindowWidth() const {
@@ -99,12 +105,12 @@ int Display::WindowHeight() const {
     return height;
 }
 
-float Display::PixelsPerPoint() const {
-    int logical = 0;
-    if (window) SDL_RenderGetLogicalSize(renderer, &logical, nullptr);
-    if (logical > 0) return 1.0f;
-    const int points = WindowWidth();
-    return points > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(points) : 1.0f;
+Letterbox Display::PointerMapping() const {
+    auto size = [](int w, int h) { return Vec2{static_cast<float>(w), static_cast<float>(h)}; };
+    if (!window) return Letterbox(size(offscreenWidth, offscreenHeight), size(offscreenWidth, offscreenHeight),
+                                  size(offscreenWidth, offscreenHeight));
+    return Letterbox(size(PixelWidth(), PixelHeight()), size(OutputWidth(), OutputHeight()),
+                     size(WindowWidth(), WindowHeight()));
 }
 
 void Display::SetLogicalSize(int width, int height) {
@@ -114,7 +120,21 @@ void Display::SetLogicalSize(int width, int height) {
         if (width != offscreenWidth || height != offscreenHeight) Resize(width, height);
         return;
     }
-    if (SDL_RenderSetLogicalSize(renderer, width, height) != 0) throw RenderError::FromSdl("cannot set the logical size");
+    // Our own picture rather than the renderer's logical size: that one also rewrites pointer
+    // events, differently for mouse and touch, and clamps touches in the bars onto the picture.
+    if (!SDL_RenderTargetSupported(renderer)) throw RenderError("the window's renderer cannot draw into a picture");
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target || SDL_SetRenderTarget(renderer, target) != 0) {
+        if (target) SDL_DestroyTexture(target);
+        throw RenderError::FromSdl("cannot set the logical size " + std::to_string(width) + "x" + std::to_string(height));
+    }
+    SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
+    if (logicalTarget) SDL_DestroyTexture(logicalTarget);
+    logicalTarget = target;
+    logicalWidth = width;
+    logicalHeight = height;
+    ClearTarget(renderer);
 }
 
 void Display::SetFullscreen(bool fullscreen) {
@@ -152,7 +172,20 @@ void Display::Resize(int pixelWidth, int pixelHeight) {
     ClearTarget(renderer);
 }
 
-void Display::Present() { SDL_RenderPresent(renderer); }
+void Display::Present() {
+    if (!logicalTarget) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const Rect shown = PointerMapping().viewport();
+    const SDL_FRect destination{shown.x, shown.y, shown.width, shown.height};
+    SDL_RenderCopyF(renderer, logicalTarget, nullptr, &destination);
+    SDL_RenderPresent(renderer);
+    SDL_SetRenderTarget(renderer, logicalTarget);
+}
 
 void Display::ReadPixels(int x, int y, int width, int height, void* rgba, int pitch) const {
     const SDL_Rect area{x, y, width, height};

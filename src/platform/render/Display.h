@@ -1,11 +1,14 @@
 #pragma once
 // Where frames are drawn: a resizable window (with a display) or an offscreen RGBA surface
 // (headless, no video driver needed). Both read back their pixels for screenshots and tests.
+// A window given a logical size draws into a picture of that size, which each present scales
+// into the window, letterboxed; pointer positions find their pixel through the same letterbox.
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/render/Letterbox.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -32,16 +35,16 @@ public:
     Display& operator=(const Display&) = delete;
 
     bool IsWindowed() const { return window != nullptr; }
-    int PixelWidth() const;                // drawable width in pixels
-    int PixelHeight() const;               // drawable height in pixels
+    int PixelWidth() const;                // width of the picture drawn, pixels (the logical size when set)
+    int PixelHeight() const;               // height of the picture drawn, pixels
     int WindowWidth() const;               // window width in points; the pixel width offscreen
     int WindowHeight() const;              // window height in points; the pixel height offscreen
-    float PixelsPerPoint() const;          // maps pointer positions (points) to pixels; 1 with a logical size, which SDL maps itself
+    Letterbox PointerMapping() const;      // from window points to the picture's pixels
     std::string RendererName() const;      // "software", "opengl", ...
     void Resize(int pixelWidth, int pixelHeight);  // offscreen only; clears to transparent, resets the clip
-    void SetLogicalSize(int width, int height);    // windowed: drawing and pointer positions in these pixels, scaled to the window; offscreen: Resize
+    void SetLogicalSize(int width, int height);    // windowed: draw a picture of this size, letterboxed into the window; offscreen: Resize
     void SetFullscreen(bool fullscreen);           // windowed only; the desktop's resolution
-    void Present();                        // shows the frame; read pixels before this, not after
+    void Present();                        // shows the frame
 
     void Screenshot(const std::filesystem::path& file) const;  // PNG of the current target; throws RenderError
     Color ReadPixel(int x, int y) const;   // one pixel of the current target, for tests
@@ -52,14 +55,19 @@ public:
 private:
     Display() = default;
     void ReadPixels(int x, int y, int width, int height, void* rgba, int pitch) const;
+    int OutputWidth() const;   // the window's drawable, pixels
+    int OutputHeight() const;
 
     std::unique_ptr<SdlSubsystem> sdl;    // video when windowed; offscreen drawing needs no video driver
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;       // offscreen only
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* resizedTarget = nullptr; // offscreen after a resize to a size other than the surface's
+    SDL_Texture* logicalTarget = nullptr; // windowed with a logical size: the picture each frame is drawn into
     int offscreenWidth = 0;
     int offscreenHeight = 0;
+    int logicalWidth = 0;
+    int logicalHeight = 0;
 };
 
 }  // namespace engine

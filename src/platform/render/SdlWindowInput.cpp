@@ -12,14 +12,7 @@ namespace engine {
 SdlWindowInput::SdlWindowInput(Runtime& runtime, RenderModule& render) : runtime_(runtime), render_(render) {}
 
 void SdlWindowInput::Poll(int64_t, std::vector<InputEvent>& out) {
-    const Display& display = render_.display();
-    auto scale = [&] {
-        const float pointsWide = static_cast<float>(std::max(display.WindowWidth(), 1));
-        const float pointsHigh = static_cast<float>(std::max(display.WindowHeight(), 1));
-        return Vec2{display.PixelWidth() / pointsWide, display.PixelHeight() / pointsHigh};
-    };
-    auto drawable = [&] { return Vec2{static_cast<float>(display.PixelWidth()), static_cast<float>(display.PixelHeight())}; };
-    Vec2 pixelsPerPoint = scale(), size = drawable();
+    Letterbox mapping = render_.display().PointerMapping();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
@@ -28,47 +21,63 @@ void SdlWindowInput::Poll(int64_t, std::vector<InputEvent>& out) {
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) runtime_.Quit();
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 render_.UpdateScreenFacts();
-                pixelsPerPoint = scale();
-                size = drawable();
+                mapping = render_.display().PointerMapping();
             }
-        } else if (std::optional<InputEvent> pointer = Translate(event, pixelsPerPoint, size)) {
+        } else if (std::optional<InputEvent> pointer = Translate(event, mapping)) {
             out.push_back(*pointer);
         }
     }
 }
 
-std::optional<InputEvent> SdlWindowInput::Translate(const SDL_Event& event, Vec2 pixelsPerPoint, Vec2 drawableSize) {
-    auto mouseAt = [&](int x, int y) { return Vec2{x * pixelsPerPoint.x, y * pixelsPerPoint.y}; };
-    auto fingerAt = [&](const SDL_TouchFingerEvent& f) { return Vec2{f.x * drawableSize.x, f.y * drawableSize.y}; };
+std::optional<InputEvent> SdlWindowInput::Translate(const SDL_Event& event, const Letterbox& mapping) {
+    auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-            return InputEvent{event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::Press : InputEvent::Kind::Release, 0,
-                              mouseAt(event.button.x, event.button.y)};
+            return TranslateMouse(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::Press : InputEvent::Kind::Release,
+                                  point(event.button.x, event.button.y), mapping);
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
-            return InputEvent{InputEvent::Kind::Move, 0, mouseAt(event.motion.x, event.motion.y)};
-        case SDL_FINGERDOWN: {
-            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID || FingerFor(event.tfinger.fingerId) >= 0) return std::nullopt;
-            const int id = FreeFingerId();
-            fingers_.emplace_back(event.tfinger.fingerId, id);
-            return InputEvent{InputEvent::Kind::Press, id, fingerAt(event.tfinger)};
-        }
-        case SDL_FINGERMOTION: {
-            const int id = FingerFor(event.tfinger.fingerId);
-            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID || id < 0) return std::nullopt;
-            return InputEvent{InputEvent::Kind::Move, id, fingerAt(event.tfinger)};
-        }
-        case SDL_FINGERUP: {
-            const int id = FingerFor(event.tfinger.fingerId);
-            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID || id < 0) return std::nullopt;
-            std::erase_if(fingers_, [&](const auto& f) { return f.first == event.tfinger.fingerId; });
-            return InputEvent{InputEvent::Kind::Release, id, fingerAt(event.tfinger)};
-        }
+            return TranslateMouse(InputEvent::Kind::Move, point(event.motion.x, event.motion.y), mapping);
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return std::nullopt;
+            return TranslateFinger(event.tfinger, mapping);
         default:
             return std::nullopt;
     }
+}
+
+std::optional<InputEvent> SdlWindowInput::TranslateMouse(InputEvent::Kind kind, Vec2 point, const Letterbox& mapping) {
+    if (mouseHeld_) {
+        if (kind == InputEvent::Kind::Release) mouseHeld_ = false;
+        if (kind == InputEvent::Kind::Press) return std::nullopt;  // a second press of a held button
+        return InputEvent{kind, 0, mapping.ClampedPixelAtPoint(point)};
+    }
+    if (kind == InputEvent::Kind::Release) return std::nullopt;  // its press was in a bar
+    const std::optional<Vec2> pixel = mapping.PixelAtPoint(point);
+    if (!pixel) return std::nullopt;
+    if (kind == InputEvent::Kind::Press) mouseHeld_ = true;
+    return InputEvent{kind, 0, *pixel};
+}
+
+std::optional<InputEvent> SdlWindowInput::TranslateFinger(const SDL_TouchFingerEvent& finger, const Letterbox& mapping) {
+    const Vec2 normalised{finger.x, finger.y};
+    const int id = FingerFor(finger.fingerId);
+    if (finger.type == SDL_FINGERDOWN) {
+        const std::optional<Vec2> pixel = mapping.PixelAtNormalised(normalised);
+        if (id >= 0 || !pixel) return std::nullopt;
+        const int newId = FreeFingerId();
+        fingers_.emplace_back(finger.fingerId, newId);
+        return InputEvent{InputEvent::Kind::Press, newId, *pixel};
+    }
+    if (id < 0) return std::nullopt;  // never went down on the picture
+    if (finger.type == SDL_FINGERUP)
+        std::erase_if(fingers_, [&](const auto& f) { return f.first == finger.fingerId; });
+    return InputEvent{finger.type == SDL_FINGERUP ? InputEvent::Kind::Release : InputEvent::Kind::Move, id,
+                      mapping.ClampedPixelAtNormalised(normalised)};
 }
 
 int SdlWindowInput::FingerFor(SDL_FingerID finger) const {

@@ -29,7 +29,6 @@ TEST(Display, OffscreenHasTheAskedPixelSize) {
     EXPECT_EQ(display->PixelWidth(), 120);
     EXPECT_EQ(display->PixelHeight(), 80);
     EXPECT_EQ(display->WindowWidth(), 120);
-    EXPECT_FLOAT_EQ(display->PixelsPerPoint(), 1);
     EXPECT_EQ(display->RendererName(), "software");
 }
 
