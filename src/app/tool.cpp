@@ -27,6 +27,7 @@
 #include "platform/content/ContentSystem.h"
 #include "platform/core/Runtime.h"
 #include "platform/tween/Ease.h"
+#include "platform/ui/EventSystemCheck.h"
 
 namespace {
 
@@ -43,7 +44,11 @@ int Check(const Options& options) {
     engine::Runtime runtime;
     engine::ContentSystem& content = engine::ContentSystem::Install(runtime, options.content);
     std::vector<std::filesystem::path> paths(options.args.begin(), options.args.end());
-    auto errors = engine::ContentChecker(content).Check(paths);
+    engine::ContentChecker checker(content);
+    checker.AddSceneRule([](const std::string& scene, engine::SceneObject& root) {
+        return engine::EventSystemCheck::Problem(scene, {&root});
+    });
+    auto errors = checker.Check(paths);
     for (const auto& e : errors) std::cout << e.what() << "\n";
     return errors.empty() ? 0 : 1;
 }

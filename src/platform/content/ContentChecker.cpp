@@ -13,10 +13,15 @@ namespace {
 
 const char* const kTreeFolders[] = {"scenes", "levels", "prefabs", "screens"};
 
-bool InTreeFolder(const std::filesystem::path& file) {
+bool InFolderNamed(const std::filesystem::path& file, const char* folder) {
     for (const auto& part : std::filesystem::absolute(file).lexically_normal().parent_path())
-        for (const char* folder : kTreeFolders)
-            if (part == folder) return true;
+        if (part == folder) return true;
+    return false;
+}
+
+bool InTreeFolder(const std::filesystem::path& file) {
+    for (const char* folder : kTreeFolders)
+        if (InFolderNamed(file, folder)) return true;
     return false;
 }
 
@@ -52,13 +57,22 @@ std::vector<ContentError> ContentChecker::Check(const std::vector<std::filesyste
         for (const auto& file : files) {
             try {
                 ContentDocument document = content_.LoadDocument(file);
+                std::optional<std::string> broken = BrokenSceneRule(file, *document.root);
                 content_.runtime().DestroyImmediate(*document.root);
+                if (broken) report(ContentError(content_.Label(file), "", "", *broken));
             } catch (const ContentError& e) {
                 report(e);
             }
         }
     }
     return errors;
+}
+
+std::optional<std::string> ContentChecker::BrokenSceneRule(const std::filesystem::path& file, SceneObject& root) const {
+    if (!InFolderNamed(file, "scenes")) return std::nullopt;
+    for (const SceneRule& rule : sceneRules_)
+        if (std::optional<std::string> problem = rule(file.stem().string(), root)) return problem;
+    return std::nullopt;
 }
 
 }  // namespace engine

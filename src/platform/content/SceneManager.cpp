@@ -130,6 +130,7 @@ void SceneManager::Replace(SceneObject& root, const std::string& name, int build
     runtime.SetActiveScene(scene);
     for (Scene* s : old) runtime.UnloadScene(*s);
     runtime.MoveToScene(root, scene);
+    runtime.NotifySceneLoaded(scene);
 }
 
 }  // namespace engine

@@ -93,6 +93,10 @@ SceneObject& Runtime::CreateObjectIn(Scene& scene, std::string name) {
 
 void Runtime::DontDestroyOnLoad(SceneObject& object) { MoveToScene(*object.root(), *persistent_); }
 
+void Runtime::NotifySceneLoaded(Scene& scene) {
+    for (auto& m : modules_) m->OnSceneLoaded(scene);
+}
+
 void Runtime::MoveToScene(SceneObject& root, Scene& scene) {
     assert(!root.parent_ && "only a root moves between scenes");
     if (root.scene_ == &scene) return;

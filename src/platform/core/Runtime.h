@@ -40,6 +40,7 @@ public:
     Scene& CreateScene(std::string name, int buildIndex, bool live);
     void SetActiveScene(Scene& scene);
     void UnloadScene(Scene& scene);                          // destroys its roots, then the scene, at the end of the frame
+    void NotifySceneLoaded(Scene& scene);                    // tells the modules a scene built from content is live
     void MoveToScene(SceneObject& root, Scene& scene);       // a root into another scene; Awake/OnEnable or OnDisable as it goes live or not
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
 

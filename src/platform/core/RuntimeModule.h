@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Scene;
 class SceneObject;
 
 enum ObjectChange : uint32_t {
@@ -24,6 +25,8 @@ public:
     virtual void FinishFrame() {}                 // after deferred destroys
     /// A watched object (SceneObject::Watch) moved, changed layer or parent.
     virtual void OnObjectChanged(SceneObject& /*object*/, uint32_t /*changes*/) {}
+    /// A scene built from content has replaced the live ones and is now active.
+    virtual void OnSceneLoaded(Scene& /*scene*/) {}
 };
 
 }  // namespace engine
