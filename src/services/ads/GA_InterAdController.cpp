@@ -1,6 +1,6 @@
 #include "services/ads/GA_InterAdController.h"
 
-#include "platform/content/TypeRegistration.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
@@ -117,6 +117,5 @@ void GA_InterAdController::Reflect(engine::TypeBuilder<GA_InterAdController>& t)
     t.Field("adUnitId", &GA_InterAdController::adUnitId);
 }
 
-PP_REGISTER_TYPE(VEXA::GA_InterAdController, "VEXA.GA_InterAdController", engine::Behaviour);
 
 }  // namespace VEXA

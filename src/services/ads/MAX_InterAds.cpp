@@ -1,6 +1,6 @@
 #include "services/ads/MAX_InterAds.h"
 
-#include "platform/content/TypeRegistration.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
@@ -154,6 +154,5 @@ void MAX_InterAds::hidePreInter() {
 
 void MAX_InterAds::Reflect(engine::TypeBuilder<MAX_InterAds>& t) { t.Field("adUnitId", &MAX_InterAds::adUnitId); }
 
-PP_REGISTER_TYPE(VEXA::MAX_InterAds, "VEXA.MAX_InterAds", engine::Behaviour);
 
 }  // namespace VEXA

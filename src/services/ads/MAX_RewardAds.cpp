@@ -1,6 +1,6 @@
 #include "services/ads/MAX_RewardAds.h"
 
-#include "platform/content/TypeRegistration.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
@@ -116,6 +116,5 @@ void MAX_RewardAds::hidden() {
 
 void MAX_RewardAds::Reflect(engine::TypeBuilder<MAX_RewardAds>& t) { t.Field("adUnitId", &MAX_RewardAds::adUnitId); }
 
-PP_REGISTER_TYPE(VEXA::MAX_RewardAds, "VEXA.MAX_RewardAds", engine::Behaviour);
 
 }  // namespace VEXA
