@@ -49,8 +49,8 @@ engine::Routine Loading::loading() {
     co_await WaitSeconds{delay};
     totalTime += delay;
 
-    while (loadPercent < 80) {
-        loadPercent = std::min(loadPercent + kDashSpeed * Time::deltaTime, 80.0f);
+    while (loadPercent < kDashEnd) {
+        loadPercent = std::min(loadPercent + kDashSpeed * Time::deltaTime, kDashEnd);
         show();
         co_await NextFrame{};
     }
@@ -59,14 +59,14 @@ engine::Routine Loading::loading() {
     co_await WaitSeconds{delay};
     totalTime += delay;
 
-    while (loadPercent < 85) {
+    while (loadPercent < kCrawlEnd) {
         loadPercent += v * 0.5f * Time::deltaTime;
         show();
         co_await NextFrame{};
     }
-    loadPercent = 85;
+    loadPercent = kCrawlEnd;
     show();
-    totalTime += 5 / v * 2;
+    totalTime += (kCrawlEnd - kDashEnd) / v * 2;  // the crawl runs at half the base speed
     delay = kNominalSeconds - totalTime;
     if (delay > 0) co_await WaitSeconds{delay};
 
@@ -77,7 +77,7 @@ engine::Routine Loading::loading() {
     loadOperation = engine::SceneManager::Current().LoadSceneAsync(kPlayScene);
     while (!loadOperation->isDone()) {
         if (loadOperation->progress() > 0) {
-            loadPercent = 85 + 15 * loadOperation->progress();
+            loadPercent = kCrawlEnd + kLoadShare * loadOperation->progress();
             show();
         }
         co_await NextFrame{};

@@ -17,6 +17,9 @@ public:
     static constexpr float kDashSpeed = 500;     // bar units per second from 20 to 80
     static constexpr float kDashSeconds = 0.12f; // the nominal time of that dash
     static constexpr float kSettleSeconds = 0.5f; // after the bar and before the play scene load
+    static constexpr float kDashEnd = 80;         // the dash ends here: the bar looks busy, not done
+    static constexpr float kCrawlEnd = 85;        // the timed phases end here; the scene load fills the rest
+    static constexpr float kLoadShare = 100 - kCrawlEnd;  // the part of the bar the play scene load moves
     static constexpr int kPlayScene = 1;
 
     engine::Ref<engine::Slider> slider;  /// The progress bar, 0 to 100.

@@ -10,6 +10,13 @@
 #include "presentation/anim/EAppearType.h"
 
 struct AppearAnim {
+    /// Where an element rests once it has appeared.
+    struct RestPose {
+        engine::Vec3 scale{1, 1, 1};
+        float angle = 0;         // z, degrees
+        engine::Vec3 position;   // local
+    };
+
     EAppearType appearType = EAppearType::scale;          /// What the motion animates.
     engine::Ease ease = engine::Ease::Unset;              /// Appearing ease; Unset (0) uses appearAC.
     engine::Ease closeEase = engine::Ease::Unset;         /// Closing ease.
@@ -22,4 +29,8 @@ struct AppearAnim {
     void Stop();                                              // kills the running tween
     void ApplyAppearEase(engine::Tween& tween) const;         // ease, or appearAC when no ease is chosen
     void PutAtStart(engine::SceneObject& object) const;       // the object at this motion's start pose
+    /// From the start pose to rest over duration seconds of real time, with the appear ease.
+    void Appear(engine::SceneObject& object, const RestPose& rest, float duration, engine::RotateMode rotation);
+    /// From where the object is back to the start pose, with the close ease.
+    void Close(engine::SceneObject& object, const RestPose& rest, float duration);
 };

@@ -56,7 +56,6 @@ engine::Routine ObjectAppear::AppearSequence(float delay, std::function<void()> 
                                              float appearedCallbackDelay) {
     using namespace engine;
     SceneObject& object = sceneObject();
-    const Ref<SceneObject> target(&object);
     if (delay > 0) co_await WaitRealtime{delay};
     onStartEvt.Invoke();
     if (fading && sr) {
@@ -65,23 +64,7 @@ engine::Routine ObjectAppear::AppearSequence(float delay, std::function<void()> 
             .SetEase(Ease::InQuad)
             .SetTarget(sprite);
     }
-    for (AppearAnim& anim : anims) {
-        switch (anim.appearType) {
-            case EAppearType::scale:
-                object.SetLocalScale(anim.startValue);
-                anim.tweener = Tweens::Scale(target, scaleTarget, duration);
-                break;
-            case EAppearType::rotate:
-                object.SetLocalEulerAngles(anim.startValue);
-                anim.tweener = Tweens::LocalRotate(target, originAngles.z, duration, RotateMode::Fast);
-                break;
-            case EAppearType::move:
-                anim.tweener = Tweens::LocalMove(target, originPos, duration);
-                break;
-        }
-        anim.tweener.SetUpdate(true);
-        anim.ApplyAppearEase(anim.tweener);
-    }
+    for (AppearAnim& anim : anims) anim.Appear(object, {scaleTarget, originAngles.z, originPos}, duration, RotateMode::Fast);
     if (duration > 0) co_await WaitRealtime{duration};
     onFinishEvt.Invoke();
     if (appearedCallbackDelay > 0) co_await WaitRealtime{appearedCallbackDelay};

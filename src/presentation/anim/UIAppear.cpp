@@ -62,28 +62,11 @@ void UIAppear::ChangePos(engine::Vec2 localPos) { originPos = {localPos.x, local
 engine::Routine UIAppear::AppearSequence(std::function<void()> appearedCallback, float appearedCallbackDelay) {
     using namespace engine;
     SceneObject& object = sceneObject();
-    const Ref<SceneObject> target(&object);
     SetAlpha(0);
     PutAtStart();
     if (appearDelay > 0) co_await WaitRealtime{appearDelay};
     onStartEvt.Invoke();
-    for (AppearAnim& anim : anims) {
-        switch (anim.appearType) {
-            case EAppearType::scale:
-                object.SetLocalScale(anim.startValue);
-                anim.tweener = Tweens::Scale(target, Vec3{1, 1, 1}, duration);
-                break;
-            case EAppearType::rotate:
-                object.SetLocalEulerAngles(anim.startValue);
-                anim.tweener = Tweens::LocalRotate(target, 0, duration, anim.rotateMode);
-                break;
-            case EAppearType::move:
-                anim.tweener = Tweens::LocalMove(target, originPos, duration);
-                break;
-        }
-        anim.tweener.SetUpdate(true);
-        anim.ApplyAppearEase(anim.tweener);
-    }
+    for (AppearAnim& anim : anims) anim.Appear(object, {{1, 1, 1}, 0, originPos}, duration, anim.rotateMode);
     if (!fading) SetAlpha(1);
     // Twice the rate of the motions: a fading element is opaque half-way through.
     const double began = Time::unscaledTime;
@@ -99,22 +82,8 @@ engine::Routine UIAppear::AppearSequence(std::function<void()> appearedCallback,
 
 engine::Routine UIAppear::CloseSequence(std::function<void()> onClosedCallback, bool disable, float delay) {
     using namespace engine;
-    const Ref<SceneObject> target(&sceneObject());
     if (delay > 0) co_await WaitRealtime{delay};
-    for (AppearAnim& anim : anims) {
-        switch (anim.appearType) {
-            case EAppearType::scale:
-                anim.tweener = Tweens::Scale(target, anim.startValue, closeDuration);
-                break;
-            case EAppearType::rotate:
-                anim.tweener = Tweens::LocalRotate(target, anim.startValue.z, closeDuration, RotateMode::Fast);
-                break;
-            case EAppearType::move:
-                anim.tweener = Tweens::LocalMove(target, originPos + anim.startValue, closeDuration);
-                break;
-        }
-        anim.tweener.SetEase(anim.closeEase).SetUpdate(true);
-    }
+    for (AppearAnim& anim : anims) anim.Close(sceneObject(), {{1, 1, 1}, 0, originPos}, closeDuration);
     if (fading) {
         const double began = Time::unscaledTime;
         while (!RealTimeOver(began, closeDuration)) {

@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "services/AppsflyerManager.h"
 #include "services/BridgeController.h"
+#include "services/ads/InterstitialSteps.h"
 #include "services/ads/MaxRevenue.h"
 #include "services/ads/RetryDelay.h"
 
@@ -102,8 +103,7 @@ void MAX_RewardAds::clicked(const MaxAdInfo& adInfo) {
 }
 
 void MAX_RewardAds::rewardReceived(const MaxAdInfo& adInfo) {
-    std::function<void()> callback = std::exchange(viewSuccessCallback, nullptr);
-    if (callback) callback();
+    RunAndForget(viewSuccessCallback);
     BridgeController* bridge = BridgeController::instance();
     if (bridge && bridge->maxManager) bridge->maxManager->adDisplayedTime = engine::Time::time;
     LogPlacement("ads_reward_complete", adInfo);
