@@ -14,6 +14,27 @@ void InputModule::AddSource(std::unique_ptr<InputSource> source) { sources_.push
 
 void InputModule::Push(const InputEvent& event) { queue_.push_back(event); }
 
+void InputModule::AddClaimant(PointerClaimant& claimant) { claimants_.push_back(&claimant); }
+
+void InputModule::RemoveClaimant(PointerClaimant& claimant) {
+    std::erase(claimants_, &claimant);
+    for (auto& [finger, holder] : claimedFingers_)
+        if (holder == &claimant) holder = nullptr;
+}
+
+bool InputModule::Claimed(const InputEvent& e) {
+    auto held = claimedFingers_.find(e.fingerId);
+    if (held == claimedFingers_.end()) {
+        if (e.kind != InputEvent::Kind::Press) return false;
+        auto claimant = std::find_if(claimants_.begin(), claimants_.end(), [&](PointerClaimant* c) { return c->Claims(e.position); });
+        if (claimant == claimants_.end()) return false;
+        held = claimedFingers_.emplace(e.fingerId, *claimant).first;
+    }
+    if (PointerClaimant* claimant = held->second) claimant->OnClaimedEvent(e);
+    if (e.kind == InputEvent::Kind::Release) claimedFingers_.erase(e.fingerId);
+    return true;
+}
+
 void InputModule::ReadInput() {
     // The frame about to begin is frameCount + 1: clocks advance after input is read.
     for (auto& source : sources_) {
@@ -32,7 +53,11 @@ void InputModule::ReadInput() {
     // a press is seen where it happened and a drag between press and release is seen at all.
     bool primaryMoved = false;
     while (!queue_.empty()) {
-        const InputEvent& e = queue_.front();
+        const InputEvent e = queue_.front();
+        if (Claimed(e)) {
+            queue_.pop_front();
+            continue;
+        }
         if (e.fingerId == 0) {
             bool changesState = e.kind != InputEvent::Kind::Move;
             if (s.down || s.up || (changesState && primaryMoved)) break;

@@ -6,10 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "platform/sdk/AdCreative.h"
+
 namespace engine {
 
 struct FullscreenAd {
-    std::string network;                  /// Shown on the card.
+    AdCreative creative;                  /// Shown on the card.
     bool rewarded = false;
     std::function<void()> countdownDone;  /// The reward, for a rewarded advert; may be empty.
     std::function<void()> closed;         /// After the card is gone.

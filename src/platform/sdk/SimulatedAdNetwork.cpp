@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <tuple>
 
+#include "platform/sdk/AdProductCatalog.h"
+
 namespace engine {
 
 namespace {
@@ -63,6 +65,11 @@ std::string SimulatedAdNetwork::DrawCreativeId() {
     char id[16];
     std::snprintf(id, sizeof id, "cr-%06u", static_cast<unsigned>(random_() % 1000000));
     return id;
+}
+
+AdProduct SimulatedAdNetwork::DrawProduct() {
+    const std::span<const AdProduct> products = AdProductCatalog();
+    return products[std::uniform_int_distribution<size_t>(0, products.size() - 1)(random_)];
 }
 
 }  // namespace engine

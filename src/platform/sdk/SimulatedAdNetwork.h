@@ -1,7 +1,7 @@
 #pragma once
 // What the simulated advert SDKs share: their settings, a clock advanced from the frame (real
-// time, so adverts keep loading while the game is paused), seeded draws of fill, revenue and
-// network, and the callback thread through which every answer reaches the main thread.
+// time, so adverts keep loading while the game is paused), seeded draws of fill, revenue,
+// network and advertised product, and the callback thread through which every answer reaches the main thread.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdk/AdCreative.h"
 #include "platform/sdk/AdSimulationSettings.h"
 #include "platform/sdk/SdkCallbackThread.h"
 
@@ -32,6 +33,7 @@ public:
     double DrawRevenue();     // US dollars, 0.0005..0.02
     std::string DrawNetwork();  // the name of the network that serves an advert
     std::string DrawCreativeId();  // "cr-" and six digits
+    AdProduct DrawProduct();       // what a loaded advert shows, from the made-up catalogue
 
 private:
     struct Timer {

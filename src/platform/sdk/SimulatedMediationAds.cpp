@@ -75,6 +75,7 @@ void SimulatedMediationAds::LoadFullscreen(const std::string& adUnitId, Format f
         loaded.loading = false;
         if (network_.DrawFill()) {
             loaded.ready = DrawAdInfo(adUnitId, format);
+            loaded.product = network_.DrawProduct();
             const MaxAdInfo info = *loaded.ready;
             EventsOf(format).loaded.Raise(adUnitId, info);
         } else {
@@ -100,7 +101,7 @@ void SimulatedMediationAds::ShowFullscreen(const std::string& adUnitId, Format f
     const MaxAdInfo info = *it->second.ready;
     it->second.ready.reset();
     FullscreenAd ad;
-    ad.network = info.networkName;
+    ad.creative = {info.networkName, it->second.product};
     ad.rewarded = format == Format::Rewarded;
     if (ad.rewarded)
         ad.countdownDone = [this, adUnitId, info] {
@@ -140,7 +141,7 @@ void SimulatedMediationAds::LoadView(const std::string& adUnitId, Format format,
     const uint64_t generation = ++views_[key].generation;
     network_.After(delay, [this, adUnitId, format, key, generation] {
         auto unit = views_.find(key);
-        AdView* view = board_.Find(key);
+        const AdView* view = board_.Find(key);
         if (unit == views_.end() || unit->second.generation != generation || !view) return;
         MediationAdViewEvents& events = ViewEventsOf(format);
         if (!network_.DrawFill()) {
@@ -150,7 +151,9 @@ void SimulatedMediationAds::LoadView(const std::string& adUnitId, Format format,
         }
         const MaxAdInfo info = DrawAdInfo(adUnitId, format);
         unit->second.shown = info;
-        view->network = info.networkName;
+        board_.Fill(key, {info.networkName, network_.DrawProduct()}, [this, &events, adUnitId, info] {
+            network_.Answer([&events, adUnitId, info] { events.clicked.Raise(adUnitId, info); });
+        });
         const bool visible = view->visible;
         if (unit->second.autoRefresh) LoadView(adUnitId, format, unit->second.refreshSeconds);
         events.loaded.Raise(adUnitId, info);
@@ -177,13 +180,13 @@ void SimulatedMediationAds::SetViewExtra(const std::string& adUnitId, Format for
 
 void SimulatedMediationAds::SetViewVisible(const std::string& adUnitId, Format format, bool visible) {
     const std::string key = ViewKey(adUnitId, format);
-    AdView* view = board_.Find(key);
+    const AdView* view = board_.Find(key);
     if (!view) {
         Log::Warning(std::string("ad view ") + adUnitId + " was not created before it was " + (visible ? "shown" : "hidden"));
         return;
     }
     const bool appears = visible && !view->visible;
-    view->visible = visible;
+    board_.SetVisible(key, visible);
     auto unit = views_.find(key);
     if (!appears || unit == views_.end() || !unit->second.shown) return;
     MediationAdViewEvents& events = ViewEventsOf(format);
@@ -197,7 +200,7 @@ void SimulatedMediationAds::SetBannerExtraParameter(const std::string& adUnitId,
     SetViewExtra(adUnitId, Format::Banner, key, value);
 }
 void SimulatedMediationAds::SetBannerBackgroundColor(const std::string& adUnitId, Color color) {
-    if (AdView* view = board_.Find(ViewKey(adUnitId, Format::Banner))) view->background = color;
+    board_.SetBackground(ViewKey(adUnitId, Format::Banner), color);
 }
 void SimulatedMediationAds::ShowBanner(const std::string& adUnitId) { SetViewVisible(adUnitId, Format::Banner, true); }
 void SimulatedMediationAds::HideBanner(const std::string& adUnitId) { SetViewVisible(adUnitId, Format::Banner, false); }

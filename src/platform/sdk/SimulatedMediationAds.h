@@ -51,6 +51,7 @@ private:
     struct Unit {
         bool loading = false;
         std::optional<MaxAdInfo> ready;   // a loaded full-screen advert
+        AdProduct product;                // what the ready advert shows
     };
     struct ViewUnit {
         double refreshSeconds = kBannerRefreshSeconds;

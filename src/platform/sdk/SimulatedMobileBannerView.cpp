@@ -7,7 +7,8 @@ namespace engine {
 SimulatedMobileBannerView::SimulatedMobileBannerView(SimulatedAdNetwork& network, AdViewBoard& board, std::string key,
                                                      AdPosition position, bool collapsesItself)
     : network_(network), board_(board), key_(std::move(key)), collapsesItself_(collapsesItself) {
-    board_.Place(key_, AdViewSize::Banner, position).visible = true;  // drawn once it has content
+    board_.Place(key_, AdViewSize::Banner, position);
+    board_.SetVisible(key_, true);  // drawn once it has content
 }
 
 SimulatedMobileBannerView::~SimulatedMobileBannerView() { board_.Remove(key_); }
@@ -30,7 +31,11 @@ void SimulatedMobileBannerView::Loaded(bool collapsible) {
     }
     response_ = {network_.DrawCreativeId(), network_.DrawNetwork()};
     const GmaAdValue value{static_cast<int64_t>(std::llround(network_.DrawRevenue() * 1e6)), GmaPrecisionType::Estimated, "USD"};
-    if (AdView* shown = board_.Find(key_)) shown->network = response_.adapterClassName;
+    board_.Fill(key_, {response_.adapterClassName, network_.DrawProduct()}, [&network = network_, self = weak_from_this()] {
+        network.Answer([self] {
+            if (auto banner = self.lock(); banner && !banner->destroyed_) banner->clicked.Raise();
+        });
+    });
     loaded.Raise();
     impression.Raise();
     paid.Raise(value);
@@ -43,23 +48,18 @@ void SimulatedMobileBannerView::Expand() {
         fullScreenClosed.Raise();
         return;
     }
-    AdView* view = board_.Find(key_);
-    if (!view) return;
-    view->expanded = true;
-    view->collapsed = [&network = network_, self = weak_from_this()] {
+    board_.Expand(key_, [&network = network_, self = weak_from_this()] {
         network.Answer([self] {
             if (auto banner = self.lock(); banner && !banner->destroyed_) banner->fullScreenClosed.Raise();
         });
-    };
+    });
 }
 
 void SimulatedMobileBannerView::Show() {
-    if (AdView* view = board_.Find(key_); view && !destroyed_) view->visible = true;
+    if (!destroyed_) board_.SetVisible(key_, true);
 }
 
-void SimulatedMobileBannerView::Hide() {
-    if (AdView* view = board_.Find(key_)) view->visible = false;
-}
+void SimulatedMobileBannerView::Hide() { board_.SetVisible(key_, false); }
 
 void SimulatedMobileBannerView::Destroy() {
     destroyed_ = true;

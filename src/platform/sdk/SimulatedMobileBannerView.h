@@ -1,8 +1,9 @@
 #pragma once
 // A banner view of the simulated second SDK: a view on the AdViewBoard that appears when its
 // content loads. Loaded with a "collapsible" extra it opens expanded (full-screen content
-// opened) until the player taps it (closed); headless it collapses at once. Its events come from
-// the network's callback thread through the Dispatcher.
+// opened) until the player taps its collapse control (closed); headless it collapses at once. A
+// press on it is a click. Its events come from the network's callback thread through the
+// Dispatcher.
 #include <memory>
 #include <string>
 

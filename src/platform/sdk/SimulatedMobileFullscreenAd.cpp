@@ -6,7 +6,10 @@ namespace engine {
 
 SimulatedMobileFullscreenAd::SimulatedMobileFullscreenAd(SimulatedAdNetwork& network, FullscreenAdPlayer& player,
                                                          std::string adUnitId)
-    : network_(network), player_(player), response_{network.DrawCreativeId() + "-" + adUnitId, network.DrawNetwork()} {}
+    : network_(network),
+      player_(player),
+      response_{network.DrawCreativeId() + "-" + adUnitId, network.DrawNetwork()},
+      product_(network.DrawProduct()) {}
 
 void SimulatedMobileFullscreenAd::Raise(std::function<void(SimulatedMobileFullscreenAd&)> event) {
     network_.Answer([self = weak_from_this(), event = std::move(event)] {
@@ -22,7 +25,7 @@ void SimulatedMobileFullscreenAd::Show() {
         return;
     }
     FullscreenAd card;
-    card.network = response_.adapterClassName;
+    card.creative = {response_.adapterClassName, product_};
     // The card keeps the advert alive while it is on screen, as the SDK does.
     card.closed = [self = shared_from_this()] { self->Raise([](SimulatedMobileFullscreenAd& ad) { ad.closed.Raise(); }); };
     card.clicked = [self = shared_from_this()] { self->Raise([](SimulatedMobileFullscreenAd& ad) { ad.clicked.Raise(); }); };

@@ -24,6 +24,7 @@ private:
     SimulatedAdNetwork& network_;
     FullscreenAdPlayer& player_;
     MobileAdsResponseInfo response_;
+    AdProduct product_;
     bool shown_ = false;
     bool destroyed_ = false;
 };
