@@ -6,9 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/SaveLoadSystem.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentJson.h"
 #include "platform/content/ContentSystem.h"
@@ -20,7 +17,6 @@
 #include "platform/core/Time.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/store/Files.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -28,7 +24,6 @@
 #include "platform/ui/EventSystem.h"
 #include "presentation/buttons/AdaptingEventSystemDragThreshold.h"
 #include "presentation/anim/AutoDestroy.h"
-#include "game/screens/CanvasFix.h"
 #include "presentation/anim/CacEdit.h"
 #include "presentation/anim/ClosePanel.h"
 #include "presentation/anim/HideUI.h"
@@ -617,38 +612,6 @@ TEST_F(AnimationsTest, AutoDestroyRemovesOrHidesAfterItsDuration) {
     }
 }
 
-// ---- CanvasFix ----
-
-TEST_F(AnimationsTest, CanvasFixMatchesTheHeightOnlyOnScreensWiderThanTheArt) {
-    struct Case {
-        int width, height;
-        float match;
-    };
-    testsupport::TempDir dir;
-    Files files{dir.path() / "data"};
-    SaveLoadSystem::SetDataFolder(&files);
-    for (const Case c : {Case{1080, 1920, 0}, Case{1080, 2400, 0}, Case{1200, 1600, 1}}) {
-        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
-        Screen::width = c.width;
-        Screen::height = c.height;
-        LogCapture quiet;
-        GameManager& manager = Build<GameManager>("GameManager", [](GameManager&) {});
-        CanvasScaler* scaler = nullptr;
-        Build<CanvasFix>("Canvas", [&](CanvasFix& fix) {
-            scaler = &fix.sceneObject().AddComponent<CanvasScaler>();
-            scaler->matchWidthOrHeight = 0.5f;
-        });
-        runtime.Step();
-        EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, c.match);
-        runtime.Destroy(scaler->sceneObject());
-        runtime.Destroy(manager.sceneObject());
-        runtime.Step();
-    }
-    Screen::width = 1080;
-    Screen::height = 1920;
-    SaveLoadSystem::SetDataFolder(nullptr);
-}
-
 // ---- AdaptingEventSystemDragThreshold ----
 
 TEST_F(AnimationsTest, DragThresholdScalesWithDpiRoundingHalvesToEven) {
@@ -694,7 +657,7 @@ TEST_F(AnimationsTest, DragThresholdWithoutAnEventSystemOnlyWarns) {
 // Every component under its content name, with its fields and event methods.
 constexpr const char* kScreen = R"({"name": "Screen", "components": [{"type": "EventSystem"},
     {"type": "AdaptingEventSystemDragThreshold", "eventSystem": "@screen/EventSystem", "referenceDPI": 160,
-     "referencePixelDrag": 20, "runOnAwake": false}, {"type": "CanvasScaler"}, {"type": "CanvasFix"}, {"type": "CacEdit"}],
+     "referencePixelDrag": 20, "runOnAwake": false}, {"type": "CanvasScaler"}, {"type": "CacEdit"}],
   "id": "screen", "children": [
   {"name": "Panel", "id": "panel", "components": [
     {"type": "UIAppear", "appearDelay": 0.1, "duration": 0.4, "closeDuration": 0.3, "fading": true,
@@ -728,7 +691,7 @@ TEST(AnimationsContentTest, EveryComponentReadsItsFieldsUnderItsContentName) {
     EXPECT_EQ(adapting.eventSystem.get(), screen.GetComponent<EventSystem>());
     EXPECT_EQ(adapting.referenceDPI, 160);
     EXPECT_FALSE(adapting.runOnAwake);
-    EXPECT_TRUE(screen.GetComponent<CanvasFix>() && screen.GetComponent<CacEdit>());
+    EXPECT_TRUE(screen.GetComponent<CacEdit>());
 
     auto& ui = *panel.GetComponent<UIAppear>();
     EXPECT_FLOAT_EQ(ui.closeDuration, 0.3f);
