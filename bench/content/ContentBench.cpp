@@ -46,9 +46,15 @@ struct Trigger : Behaviour {
     }
 };
 
-PP_REGISTER_TYPE(Body, "Bench.Body", engine::Behaviour);
-PP_REGISTER_TYPE(Link, "Bench.Link", engine::Behaviour);
-PP_REGISTER_TYPE(Trigger, "Bench.Trigger", engine::Behaviour);
+void RegisterBenchTypes() {
+    static const bool registered = [] {
+        RegisterType<Body, engine::Behaviour>("Bench.Body");
+        RegisterType<Link, engine::Behaviour>("Bench.Link");
+        RegisterType<Trigger, engine::Behaviour>("Bench.Trigger");
+        return true;
+    }();
+    (void)registered;
+}
 
 constexpr int kGroups = 50;
 constexpr int kPerGroup = 9;  // 1 root + 50 groups + 450 members: 501 objects, 1 500 components below the root
@@ -57,6 +63,7 @@ constexpr int kPerGroup = 9;  // 1 root + 50 groups + 450 members: 501 objects, 
 class BigTemplate {
 public:
     BigTemplate() {
+        RegisterBenchTypes();
         std::string pattern = (std::filesystem::temp_directory_path() / "pullpour-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         root_ = pattern;

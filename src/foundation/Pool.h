@@ -1,10 +1,11 @@
 #pragma once
 // Pool<T>: hands out copies of a template component for reuse. An entity is free while its object
 // is not active in the hierarchy; the pool neither shows nor hides entities: callers show one to
-// take it and hide it to give it back. A concrete pool registers itself with its own content name:
+// take it and hide it to give it back. A concrete pool is registered under its own content name in
+// its library's list of types:
 //
 //   class DropPool : public Pool<Drop> {};
-//   PP_REGISTER_TYPE(DropPool, "DropPool", engine::Behaviour);
+//   RegisterType<DropPool, engine::Behaviour>("DropPool");
 #include <vector>
 
 #include "platform/content/Instantiate.h"

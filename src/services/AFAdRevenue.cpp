@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/content/TypeRegistration.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/AdRevenue.h"
 
@@ -58,5 +58,3 @@ void AFAdRevenue::LogAdRevenue(const engine::GmaAdValue& value, const std::strin
 }
 
 void AFAdRevenue::Reflect(engine::TypeBuilder<AFAdRevenue>&) {}
-
-PP_REGISTER_TYPE(AFAdRevenue, "AFAdRevenue", engine::Behaviour);

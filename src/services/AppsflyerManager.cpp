@@ -18,7 +18,7 @@ void AppsflyerManager::SendLevelAchieved(int level) { Send(VexaEvents::AF_LEVEL_
 std::string AppsflyerManager::GetAppsflyerRevenue(double amount) {
     // Fifteen significant digits, as a decimal amount prints: 0.0012 gives 0.000756, not 0.0007559999...
     char text[32];
-    std::snprintf(text, sizeof text, "%.15g", amount * 0.63);
+    std::snprintf(text, sizeof text, "%.15g", amount * kRevenueShare);
     return text;
 }
 

@@ -19,7 +19,10 @@ public:
     static void SendRewardedDisplayed();       // "af_rewarded_displayed"
     static void SendLevelAchieved(int level);  // "af_level_achieved" with "af_level" = level
 
-    static std::string GetAppsflyerRevenue(double amount);  // amount × 0.63 as decimal text
+    /// The share of an advert's revenue reported to attribution: what remains after the platform's
+    /// and the mediation's cuts, as the account is set up.
+    static constexpr double kRevenueShare = 0.63;
+    static std::string GetAppsflyerRevenue(double amount);  // amount × kRevenueShare as decimal text
 
 private:
     static void Send(const char* eventName);   // the event with its own name as the one, empty entry

@@ -1,7 +1,6 @@
 #include "services/BridgeController.h"
 
-#include "gameflow/GamePlay.h"
-#include "platform/content/TypeRegistration.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/core/Log.h"
 #include "platform/store/PlayerSettings.h"
 
@@ -54,8 +53,7 @@ void BridgeController::ShowRewardedAds(std::function<void()> successCallback) {
         engine::Log::Warning("BridgeController: no maxManager set; no rewarded advert");
     else if (maxManager->ShowRewardAds(std::move(successCallback)))
         return;
-    GamePlay* play = GamePlay::instance();
-    if (play && play->noAdsUI) play->noAdsUI->SetActive(true);
+    OnNoRewardedAd.Invoke();
 }
 
 void BridgeController::ShowBannerAds(bool value) {
@@ -92,6 +90,5 @@ void BridgeController::Reflect(engine::TypeBuilder<BridgeController>& t) {
         .Method("RemoveAds", &BridgeController::RemoveAds);
 }
 
-PP_REGISTER_TYPE(VEXA::BridgeController, "VEXA.BridgeController", engine::Behaviour);
 
 }  // namespace VEXA

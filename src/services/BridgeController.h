@@ -6,6 +6,7 @@
 // ready. Through its fields the game reaches the service objects.
 #include <functional>
 
+#include "foundation/Gen.h"
 #include "foundation/Singleton.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/core/Ref.h"
@@ -32,6 +33,7 @@ public:
     // Set by code.
     bool IsLoading = false;                         // the loading screen runs: no app-open advert on return
     bool canShowMRec = false;                       // the last MREC request; nothing decides on it
+    Gen OnNoRewardedAd;                             // a rewarded request found no advert ready: the play scene shows its notice
 
     static bool CanShowAd();                        // true unless "removeads" is stored
     static void SetCanShowAd(bool value);           // false stores 1 under "removeads", true deletes it

@@ -1,6 +1,6 @@
 #include "services/CMP.h"
 
-#include "platform/content/TypeRegistration.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/core/Log.h"
 #include "platform/store/PlayerSettings.h"
 
@@ -60,6 +60,5 @@ void CMP::Reflect(engine::TypeBuilder<CMP>& t) {
     t.Field("consentCallback", &CMP::consentCallback).Field("errorCallback", &CMP::errorCallback);
 }
 
-PP_REGISTER_TYPE(VEXA::CMP, "VEXA.CMP", engine::Behaviour);
 
 }  // namespace VEXA

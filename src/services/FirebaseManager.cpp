@@ -3,7 +3,7 @@
 #include <ctime>
 #include <functional>
 
-#include "platform/content/TypeRegistration.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/core/Log.h"
 #include "services/GameConfig.h"
 #include "services/TimeManager.h"
@@ -196,6 +196,5 @@ void FirebaseManager::Reflect(engine::TypeBuilder<FirebaseManager>& t) {
     t.Method("LogEvent", static_cast<void (FirebaseManager::*)(const std::string&)>(&FirebaseManager::LogEvent));
 }
 
-PP_REGISTER_TYPE(VEXA::FirebaseManager, "VEXA.FirebaseManager", engine::Behaviour);
 
 }  // namespace VEXA

@@ -1,6 +1,6 @@
 #include "services/InternetChecker.h"
 
-#include "platform/content/TypeRegistration.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/core/Time.h"
 #include "platform/sdk/Platform.h"
 #include "services/GameConfig.h"
@@ -27,5 +27,3 @@ void InternetChecker::check() {
 }
 
 void InternetChecker::Reflect(engine::TypeBuilder<InternetChecker>& t) { t.Field("panel", &InternetChecker::panel); }
-
-PP_REGISTER_TYPE(InternetChecker, "InternetChecker", engine::Behaviour);

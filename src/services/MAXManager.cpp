@@ -1,6 +1,6 @@
 #include "services/MAXManager.h"
 
-#include "platform/content/TypeRegistration.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/sdk/MediationAds.h"
@@ -85,6 +85,5 @@ void MAXManager::Reflect(engine::TypeBuilder<MAXManager>& t) {
         .Method("JustShowedAnAd", &MAXManager::JustShowedAnAd);
 }
 
-PP_REGISTER_TYPE(VEXA::MAXManager, "VEXA.MAXManager", engine::Behaviour);
 
 }  // namespace VEXA

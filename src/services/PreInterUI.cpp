@@ -1,6 +1,6 @@
 #include "services/PreInterUI.h"
 
-#include "platform/content/TypeRegistration.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
@@ -43,6 +43,5 @@ void PreInterUI::Reflect(engine::TypeBuilder<PreInterUI>& t) {
     t.Field("duration", &PreInterUI::duration).Method("Disable", &PreInterUI::Disable);
 }
 
-PP_REGISTER_TYPE(VEXA::PreInterUI, "VEXA.PreInterUI", engine::Behaviour);
 
 }  // namespace VEXA

@@ -1,6 +1,6 @@
 #include "services/ShowInterBtn.h"
 
-#include "platform/content/TypeRegistration.h"
+#include "platform/content/TypeBuilder.h"
 #include "services/BridgeController.h"
 #include "services/GameConfig.h"
 
@@ -8,5 +8,3 @@ void ShowInterBtn::click() {
     if (!VEXA::GameConfig::ShowInterOutsideGamePlay()) return;
     if (VEXA::BridgeController* bridge = VEXA::BridgeController::instance()) bridge->ShowInterAds(nullptr, false);
 }
-
-PP_REGISTER_TYPE(ShowInterBtn, "ShowInterBtn", VButton);

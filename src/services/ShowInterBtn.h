@@ -1,6 +1,6 @@
 #pragma once
 // A button outside play that asks for an interstitial, when the remote settings allow it.
-#include "ui/VButton.h"
+#include "presentation/buttons/VButton.h"
 
 class ShowInterBtn : public VButton {
 public:

@@ -27,9 +27,15 @@ using namespace engine;
 struct SceneManagerProbe : Singleton<SceneManagerProbe> {};
 struct PooledDrop : Behaviour {};
 struct DropPool : Pool<PooledDrop> {};
-PP_REGISTER_TYPE(SceneManagerProbe, "FoundationTest.SceneManagerProbe", engine::Behaviour);
-PP_REGISTER_TYPE(PooledDrop, "FoundationTest.PooledDrop", engine::Behaviour);
-PP_REGISTER_TYPE(DropPool, "FoundationTest.DropPool", engine::Behaviour);
+void RegisterFoundationTestTypes() {
+    static const bool registered = [] {
+        RegisterType<SceneManagerProbe, engine::Behaviour>("FoundationTest.SceneManagerProbe");
+        RegisterType<PooledDrop, engine::Behaviour>("FoundationTest.PooledDrop");
+        RegisterType<DropPool, engine::Behaviour>("FoundationTest.DropPool");
+        return true;
+    }();
+    (void)registered;
+}
 
 namespace {
 
@@ -51,6 +57,7 @@ TEST(SingletonTest, FindsTheActiveInstanceAndLooksAgainAfterItIsDestroyed) {
 }
 
 TEST(SingletonTest, IsNoneBeforeItsSceneLoadsAndTheNewInstanceAfterEachLoad) {
+    RegisterFoundationTestTypes();
     Runtime runtime;
     ContentSystem::Install(runtime, kData);
     EXPECT_EQ(SceneManagerProbe::instance(), nullptr);
@@ -69,6 +76,7 @@ TEST(SingletonTest, IsNoneBeforeItsSceneLoadsAndTheNewInstanceAfterEachLoad) {
 }
 
 TEST(PoolTest, ReusesAHiddenEntityAndMakesANewOneWhenAllAreShown) {
+    RegisterFoundationTestTypes();
     Runtime runtime;
     ContentSystem::Install(runtime, kData);
     SceneObject& original = *ContentSystem::Current().templates().Load("drop").root();

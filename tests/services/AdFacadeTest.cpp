@@ -3,14 +3,14 @@
 // continuation counted.
 #include <gtest/gtest.h>
 
-#include "AdsRig.h"
+#include "AdControllersRig.h"
 #include "services/GameConfig.h"
 #include "services/ShowInterBtn.h"
 
 namespace servicetest {
 namespace {
 
-class AdFacadeTest : public AdsRig {
+class AdFacadeTest : public AdControllersRig {
 protected:
     std::function<void()> Continuation() {
         return [this] { ++continued; };

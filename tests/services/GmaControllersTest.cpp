@@ -6,13 +6,13 @@
 #include <iterator>
 #include <set>
 
-#include "AdsRig.h"
+#include "AdControllersRig.h"
 #include "services/GameConfig.h"
 
 namespace servicetest {
 namespace {
 
-class GmaControllersTest : public AdsRig {
+class GmaControllersTest : public AdControllersRig {
 protected:
     VEXA::GA_AOAController& aoa() { return *ga->aoaController; }
     VEXA::GA_CollapsibleBanner& collapsible() { return *ga->collapsibleBanner; }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TempDir.h"
-#include "gameflow/Loading.h"
+#include "game/flow/Loading.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/content/SceneManager.h"
 #include "platform/core/Random.h"

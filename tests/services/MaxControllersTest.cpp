@@ -5,12 +5,12 @@
 #include <iterator>
 #include <set>
 
-#include "AdsRig.h"
+#include "AdControllersRig.h"
 
 namespace servicetest {
 namespace {
 
-class MaxControllersTest : public AdsRig {};
+class MaxControllersTest : public AdControllersRig {};
 
 TEST_F(MaxControllersTest, TheManagerStartsTheSdkAndThenItsControllersInFormatOrder) {
     max->Init();

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
-#include "gameflow/Loading.h"
-#include "gameflow/SaveLoadSystem.h"
+#include "game/flow/Loading.h"
+#include "game/flow/SaveLoadSystem.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/content/SceneManager.h"
 #include "platform/core/Log.h"

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/AssetLoaders.h"
+#include "platform/PlatformTypes.h"
 #include "platform/content/TypeRegistration.h"
 
 namespace engine {
@@ -24,5 +25,7 @@ void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
 
 using namespace engine;
 
-PP_REGISTER_TYPE(AudioSource, "AudioSource", Behaviour);
-PP_REGISTER_ASSET(AudioClip, "AudioClip", &AudioClip::Load);
+void engine::RegisterAudioTypes() {
+    RegisterType<AudioSource, Behaviour>("AudioSource");
+    RegisterAsset<AudioClip>("AudioClip", &AudioClip::Load);
+}

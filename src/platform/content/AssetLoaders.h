@@ -1,8 +1,8 @@
 #pragma once
-// How each asset type is loaded from its file. Subsystems register their loader once, usually
-// with PP_REGISTER_ASSET in the .cpp of the asset class:
+// How each asset type is loaded from its file. Subsystems register their loader once, in their
+// library's list of types:
 //
-//   PP_REGISTER_ASSET(engine::AudioClip, "AudioClip", &engine::AudioClip::Load);
+//   RegisterAsset<engine::AudioClip>("AudioClip", &engine::AudioClip::Load);
 //
 // where Load is std::shared_ptr<const AudioClip>(const std::filesystem::path&) and throws a
 // std::exception saying what is wrong with the file.
@@ -34,19 +34,10 @@ private:
     static void Add(std::type_index type, Entry entry);  // asserts the type has none yet
 };
 
-template <class T>
-struct AssetLoaderRegistration {
-    template <class F>
-    AssetLoaderRegistration(const char* typeName, F load) {
-        AssetLoaders::Register<T>(typeName, std::function<std::shared_ptr<const T>(const std::filesystem::path&)>(load));
-    }
-};
+/// Lets content name assets of type T as typeName, read by load.
+template <class T, class F>
+void RegisterAsset(const char* typeName, F load) {
+    AssetLoaders::Register<T>(typeName, std::function<std::shared_ptr<const T>(const std::filesystem::path&)>(load));
+}
 
 }  // namespace engine
-
-#define PP_ASSET_CONCAT_INNER(a, b) a##b
-#define PP_ASSET_CONCAT(a, b) PP_ASSET_CONCAT_INNER(a, b)
-#define PP_REGISTER_ASSET(Type, typeName, load)                                                  \
-    static const ::engine::AssetLoaderRegistration<Type> PP_ASSET_CONCAT(ppAssetLoader_, __COUNTER__) { \
-        typeName, load                                                                         \
-    }

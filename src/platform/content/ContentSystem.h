@@ -10,7 +10,7 @@
 //   {"name": "Level", "id": "level",                     // name required; id optional, unique in the file
 //    "layer": 0, "active": true,                         // a layer number 0..31 or name; defaults 0, true
 //    "position": [0, 0], "rotation": 0, "scale": [1, 1], // local; rotation is the z angle in degrees
-//    "components": [{"type": "Game.Level", "id": "logic", "chooseObjs": ["@door"]}],
+//    "components": [{"type": "Level", "id": "logic", "chooseObjs": ["@door"]}],
 //    "children": [
 //      {"name": "Door", "id": "door"},
 //      {"template": "prefabs/kettle", "name": "Kettle", "position": [2, 0],

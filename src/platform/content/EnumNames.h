@@ -1,7 +1,7 @@
 #pragma once
-// Names of an enum's values in content, registered once per enum, in the .cpp next to it:
+// Names of an enum's values in content, registered once per enum in its library's list of types:
 //
-//   PP_REGISTER_ENUM(engine::BodyType, {engine::BodyType::Dynamic, "Dynamic"}, {engine::BodyType::Static, "Static"});
+//   EnumNames<engine::BodyType>::Register({{engine::BodyType::Dynamic, "Dynamic"}, {engine::BodyType::Static, "Static"}});
 //
 // Content may then write either the name or the number; files are written with the name.
 #include <initializer_list>
@@ -43,14 +43,4 @@ private:
     }
 };
 
-template <class E>
-struct EnumRegistration {
-    EnumRegistration(std::initializer_list<std::pair<E, const char*>> names) { EnumNames<E>::Register(names); }
-};
-
 }  // namespace engine
-
-#define PP_ENUM_CONCAT_INNER(a, b) a##b
-#define PP_ENUM_CONCAT(a, b) PP_ENUM_CONCAT_INNER(a, b)
-#define PP_REGISTER_ENUM(Enum, ...) \
-    static const ::engine::EnumRegistration<Enum> PP_ENUM_CONCAT(ppEnumNames_, __COUNTER__) { __VA_ARGS__ }

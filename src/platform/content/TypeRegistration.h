@@ -1,18 +1,16 @@
 #pragma once
-// Registering a class: one line in its .cpp, naming the class, its content name and its base
-// class (the base must be registered too; the runtime's SceneObject, Component and Behaviour
-// are):
+// Registering a class: one line in its library's list of types (RegisterGameTypes and the
+// like), naming the class, its base class and its content name (the base must be registered
+// too; the runtime's SceneObject, Component and Behaviour are):
 //
-//   PP_REGISTER_TYPE(Game::Sensors::Sensor, "Game.Sensors.Sensor", engine::Behaviour);
+//   RegisterType<Game::Sensors::Sensor, engine::Behaviour>("Game.Sensors.Sensor");
 //
 // The class's `static void Reflect(engine::TypeBuilder<Sensor>&)`, when it has one, lists its
 // fields and event methods. A component class that is abstract or has no default constructor
 // is registered for searches, references and methods but cannot be created from content.
 //
-// Static registrations live in the object file of the class; a program that loads content must
-// link pp_platform (and every game library) whole, e.g.
-// `target_link_libraries(prog PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,pp_platform>")`, or the
-// linker drops classes nothing else names.
+// Each library keeps one explicit list, called by programs and tests at start-up: a class that
+// content names but no list registers is reported by name when the content loads.
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -47,14 +45,4 @@ TypeInfo& RegisterType(std::string name) {
     return type;
 }
 
-template <class T, class Base>
-struct TypeRegistration {
-    explicit TypeRegistration(const char* name) { RegisterType<T, Base>(name); }
-};
-
 }  // namespace engine
-
-#define PP_TYPE_CONCAT_INNER(a, b) a##b
-#define PP_TYPE_CONCAT(a, b) PP_TYPE_CONCAT_INNER(a, b)
-#define PP_REGISTER_TYPE(Class, contentName, Base) \
-    static const ::engine::TypeRegistration<Class, Base> PP_TYPE_CONCAT(ppTypeRegistration_, __COUNTER__) { contentName }

@@ -1,7 +1,7 @@
 #pragma once
-// Every registered type by content name and by C++ type. Types register from static
-// registrations (PP_REGISTER_TYPE) before main; the runtime's own (SceneObject, Component,
-// Behaviour) are registered with the registry itself. Main thread only after start-up.
+// Every registered type by content name and by C++ type. Types register from their libraries'
+// lists (RegisterPlatformTypes, RegisterGameTypes, ...) at start-up; the runtime's own
+// (SceneObject, Component, Behaviour) are registered with the registry itself. Main thread only.
 #include <memory>
 #include <string_view>
 #include <typeindex>

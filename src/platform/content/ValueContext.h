@@ -20,7 +20,7 @@ public:
     /// "@id[/child/path][/Type]" or "template:path"; `wanted` null accepts an object or a
     /// component. Throws ValueError when the text names nothing suitable.
     virtual Object& ResolveReference(std::string_view text, const TypeInfo* wanted) = 0;
-    virtual Template LoadTemplate(std::string_view path) = 0;  // "props/kettle"; throws ValueError when missing or circular
+    virtual Template LoadTemplate(std::string_view path) = 0;  // "prefabs/kettle"; throws ValueError when missing or circular
     virtual std::shared_ptr<const void> LoadAsset(std::type_index type, std::string_view path) = 0;  // throws ValueError
 };
 

@@ -1,5 +1,6 @@
 // The physics types, enums and records in the content registry.
 #include "platform/content/EnumNames.h"
+#include "platform/PlatformTypes.h"
 #include "platform/content/TypeRegistration.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CapsuleCollider2D.h"
@@ -106,18 +107,19 @@ void SliderJoint2D::Reflect(TypeBuilder<SliderJoint2D>& t) {
 
 using namespace engine;
 
-PP_REGISTER_TYPE(Rigidbody2D, "Rigidbody2D", Component);
-PP_REGISTER_TYPE(Collider, "Collider", Behaviour);
-PP_REGISTER_TYPE(CircleCollider2D, "CircleCollider2D", Collider);
-PP_REGISTER_TYPE(BoxCollider2D, "BoxCollider2D", Collider);
-PP_REGISTER_TYPE(CapsuleCollider2D, "CapsuleCollider2D", Collider);
-PP_REGISTER_TYPE(PolygonCollider2D, "PolygonCollider2D", Collider);
-PP_REGISTER_TYPE(Joint, "Joint", Behaviour);
-PP_REGISTER_TYPE(SpringJoint2D, "SpringJoint2D", Joint);
-PP_REGISTER_TYPE(HingeJoint2D, "HingeJoint2D", Joint);
-PP_REGISTER_TYPE(SliderJoint2D, "SliderJoint2D", Joint);
-
-PP_REGISTER_ENUM(RigidbodyType2D, {RigidbodyType2D::Dynamic, "Dynamic"}, {RigidbodyType2D::Kinematic, "Kinematic"},
-                 {RigidbodyType2D::Static, "Static"});
-PP_REGISTER_ENUM(CapsuleDirection2D, {CapsuleDirection2D::Vertical, "Vertical"},
-                 {CapsuleDirection2D::Horizontal, "Horizontal"});
+void engine::RegisterPhysicsTypes() {
+    RegisterType<Rigidbody2D, Component>("Rigidbody2D");
+    RegisterType<Collider, Behaviour>("Collider");
+    RegisterType<CircleCollider2D, Collider>("CircleCollider2D");
+    RegisterType<BoxCollider2D, Collider>("BoxCollider2D");
+    RegisterType<CapsuleCollider2D, Collider>("CapsuleCollider2D");
+    RegisterType<PolygonCollider2D, Collider>("PolygonCollider2D");
+    RegisterType<Joint, Behaviour>("Joint");
+    RegisterType<SpringJoint2D, Joint>("SpringJoint2D");
+    RegisterType<HingeJoint2D, Joint>("HingeJoint2D");
+    RegisterType<SliderJoint2D, Joint>("SliderJoint2D");
+    EnumNames<RigidbodyType2D>::Register({{RigidbodyType2D::Dynamic, "Dynamic"}, {RigidbodyType2D::Kinematic, "Kinematic"},
+                             {RigidbodyType2D::Static, "Static"}});
+    EnumNames<CapsuleDirection2D>::Register({{CapsuleDirection2D::Vertical, "Vertical"},
+                             {CapsuleDirection2D::Horizontal, "Horizontal"}});
+}

@@ -2,6 +2,7 @@
 // looks up its base class, so bases come before the classes derived from them.
 #include "platform/content/AssetLoaders.h"
 #include "platform/content/EnumNames.h"
+#include "platform/PlatformTypes.h"
 #include "platform/content/TypeRegistration.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
@@ -12,13 +13,13 @@
 
 using namespace engine;
 
-PP_REGISTER_TYPE(Camera, "Camera", Behaviour);
-PP_REGISTER_TYPE(Renderable, "Renderable", Behaviour);
-PP_REGISTER_TYPE(SpriteRenderer, "SpriteRenderer", Renderable);
-PP_REGISTER_TYPE(SpriteShape, "SpriteShape", Renderable);
-PP_REGISTER_TYPE(LineRenderer, "LineRenderer", Renderable);
-PP_REGISTER_TYPE(ParticleEffect, "ParticleEffect", Renderable);
-
-PP_REGISTER_ENUM(ParticleEffect::Shape, {ParticleEffect::Shape::Circle, "Circle"}, {ParticleEffect::Shape::Cone, "Cone"});
-
-PP_REGISTER_ASSET(Sprite, "Sprite", &Sprite::Load);
+void engine::RegisterRenderTypes() {
+    RegisterType<Camera, Behaviour>("Camera");
+    RegisterType<Renderable, Behaviour>("Renderable");
+    RegisterType<SpriteRenderer, Renderable>("SpriteRenderer");
+    RegisterType<SpriteShape, Renderable>("SpriteShape");
+    RegisterType<LineRenderer, Renderable>("LineRenderer");
+    RegisterType<ParticleEffect, Renderable>("ParticleEffect");
+    EnumNames<ParticleEffect::Shape>::Register({{ParticleEffect::Shape::Circle, "Circle"}, {ParticleEffect::Shape::Cone, "Cone"}});
+    RegisterAsset<Sprite>("Sprite", &Sprite::Load);
+}

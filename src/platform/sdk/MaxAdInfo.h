@@ -1,5 +1,5 @@
 #pragma once
-// What the first advert SDK tells about a shown advert, as its revenue callbacks carry it.
+// What the mediation SDK tells about a shown advert, as its revenue callbacks carry it.
 #include <string>
 
 namespace engine {

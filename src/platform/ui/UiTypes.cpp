@@ -1,5 +1,6 @@
 // The user-interface types and enums in the content registry.
 #include "platform/content/EnumNames.h"
+#include "platform/PlatformTypes.h"
 #include "platform/content/TypeRegistration.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -20,33 +21,34 @@
 
 using namespace engine;
 
-PP_REGISTER_TYPE(Canvas, "Canvas", Renderable);
-PP_REGISTER_TYPE(RectTransform, "RectTransform", Component);
-PP_REGISTER_TYPE(CanvasScaler, "CanvasScaler", Component);
-PP_REGISTER_TYPE(CanvasGroup, "CanvasGroup", Behaviour);
-PP_REGISTER_TYPE(Graphic, "Graphic", Behaviour);
-PP_REGISTER_TYPE(Image, "Image", Graphic);
-PP_REGISTER_TYPE(Text, "Text", Graphic);
-PP_REGISTER_TYPE(Selectable, "Selectable", Behaviour);
-PP_REGISTER_TYPE(Button, "Button", Selectable);
-PP_REGISTER_TYPE(Toggle, "Toggle", Selectable);
-PP_REGISTER_TYPE(Slider, "Slider", Selectable);
-PP_REGISTER_TYPE(LayoutGroup, "LayoutGroup", Behaviour);
-PP_REGISTER_TYPE(LinearLayoutGroup, "LinearLayoutGroup", LayoutGroup);
-PP_REGISTER_TYPE(HorizontalLayoutGroup, "HorizontalLayoutGroup", LinearLayoutGroup);
-PP_REGISTER_TYPE(VerticalLayoutGroup, "VerticalLayoutGroup", LinearLayoutGroup);
-PP_REGISTER_TYPE(GridLayoutGroup, "GridLayoutGroup", LayoutGroup);
-PP_REGISTER_TYPE(ContentSizeFitter, "ContentSizeFitter", Behaviour);
-PP_REGISTER_TYPE(ScrollList, "ScrollList", Behaviour);
-PP_REGISTER_TYPE(EventSystem, "EventSystem", Behaviour);
-
-PP_REGISTER_ENUM(TextAnchor, {TextAnchor::UpperLeft, "UpperLeft"}, {TextAnchor::UpperCenter, "UpperCenter"},
-                 {TextAnchor::UpperRight, "UpperRight"}, {TextAnchor::MiddleLeft, "MiddleLeft"},
-                 {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},
-                 {TextAnchor::LowerLeft, "LowerLeft"}, {TextAnchor::LowerCenter, "LowerCenter"},
-                 {TextAnchor::LowerRight, "LowerRight"});
-PP_REGISTER_ENUM(Image::Type, {Image::Type::Simple, "Simple"}, {Image::Type::Filled, "Filled"});
-PP_REGISTER_ENUM(GridLayoutGroup::Constraint, {GridLayoutGroup::Constraint::Flexible, "Flexible"},
-                 {GridLayoutGroup::Constraint::FixedColumnCount, "FixedColumnCount"});
-PP_REGISTER_ENUM(ScrollList::MovementType, {ScrollList::MovementType::Elastic, "Elastic"},
-                 {ScrollList::MovementType::Clamped, "Clamped"});
+void engine::RegisterUiTypes() {
+    RegisterType<Canvas, Renderable>("Canvas");
+    RegisterType<RectTransform, Component>("RectTransform");
+    RegisterType<CanvasScaler, Component>("CanvasScaler");
+    RegisterType<CanvasGroup, Behaviour>("CanvasGroup");
+    RegisterType<Graphic, Behaviour>("Graphic");
+    RegisterType<Image, Graphic>("Image");
+    RegisterType<Text, Graphic>("Text");
+    RegisterType<Selectable, Behaviour>("Selectable");
+    RegisterType<Button, Selectable>("Button");
+    RegisterType<Toggle, Selectable>("Toggle");
+    RegisterType<Slider, Selectable>("Slider");
+    RegisterType<LayoutGroup, Behaviour>("LayoutGroup");
+    RegisterType<LinearLayoutGroup, LayoutGroup>("LinearLayoutGroup");
+    RegisterType<HorizontalLayoutGroup, LinearLayoutGroup>("HorizontalLayoutGroup");
+    RegisterType<VerticalLayoutGroup, LinearLayoutGroup>("VerticalLayoutGroup");
+    RegisterType<GridLayoutGroup, LayoutGroup>("GridLayoutGroup");
+    RegisterType<ContentSizeFitter, Behaviour>("ContentSizeFitter");
+    RegisterType<ScrollList, Behaviour>("ScrollList");
+    RegisterType<EventSystem, Behaviour>("EventSystem");
+    EnumNames<TextAnchor>::Register({{TextAnchor::UpperLeft, "UpperLeft"}, {TextAnchor::UpperCenter, "UpperCenter"},
+                             {TextAnchor::UpperRight, "UpperRight"}, {TextAnchor::MiddleLeft, "MiddleLeft"},
+                             {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},
+                             {TextAnchor::LowerLeft, "LowerLeft"}, {TextAnchor::LowerCenter, "LowerCenter"},
+                             {TextAnchor::LowerRight, "LowerRight"}});
+    EnumNames<Image::Type>::Register({{Image::Type::Simple, "Simple"}, {Image::Type::Filled, "Filled"}});
+    EnumNames<GridLayoutGroup::Constraint>::Register({{GridLayoutGroup::Constraint::Flexible, "Flexible"},
+                             {GridLayoutGroup::Constraint::FixedColumnCount, "FixedColumnCount"}});
+    EnumNames<ScrollList::MovementType>::Register({{ScrollList::MovementType::Elastic, "Elastic"},
+                             {ScrollList::MovementType::Clamped, "Clamped"}});
+}

@@ -1,6 +1,6 @@
 #include "services/ads/GAManager.h"
 
-#include "platform/content/TypeRegistration.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/MobileAds.h"
 
@@ -56,6 +56,5 @@ void GAManager::Reflect(engine::TypeBuilder<GAManager>& t) {
         .Method("HideBanner", &GAManager::HideBanner);
 }
 
-PP_REGISTER_TYPE(VEXA::GAManager, "VEXA.GAManager", engine::Behaviour);
 
 }  // namespace VEXA

@@ -1,10 +1,11 @@
 #include "services/ads/GA_AOAController.h"
 
-#include "gameflow/GameManager.h"
-#include "platform/content/TypeRegistration.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "services/BridgeController.h"
 #include "services/GameConfig.h"
+#include "services/PlayerProgress.h"
 #include "services/ads/MAX_InterAds.h"
 #include "services/ads/MAX_RewardAds.h"
 
@@ -32,8 +33,8 @@ bool OtherFullscreenAdShowing() {
 bool GA_AOAController::enabledForProgress() {
     const int fromLevel = GameConfig::LevelEnableAOA();
     if (fromLevel < 0) return false;
-    GameManager* manager = GameManager::instance();
-    return manager && manager->userData.currentLevelId() >= fromLevel;
+    const PlayerProgress* progress = engine::FindObjectOfType<PlayerProgress>();
+    return progress && progress->ProgressLevelIndex() >= fromLevel;
 }
 
 void GA_AOAController::Inited() {
@@ -161,6 +162,5 @@ void GA_AOAController::Reflect(engine::TypeBuilder<GA_AOAController>& t) {
     t.Field("currentAUId", &GA_AOAController::currentAUId);
 }
 
-PP_REGISTER_TYPE(VEXA::GA_AOAController, "VEXA.GA_AOAController", engine::Behaviour);
 
 }  // namespace VEXA

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "platform/content/TypeRegistration.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
@@ -110,6 +110,5 @@ void GA_CollapsibleBanner::Reflect(engine::TypeBuilder<GA_CollapsibleBanner>& t)
         .Method("Hide", &GA_CollapsibleBanner::Hide);
 }
 
-PP_REGISTER_TYPE(VEXA::GA_CollapsibleBanner, "VEXA.GA_CollapsibleBanner", engine::Behaviour);
 
 }  // namespace VEXA

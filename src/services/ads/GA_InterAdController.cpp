@@ -1,11 +1,12 @@
 #include "services/ads/GA_InterAdController.h"
 
-#include "platform/content/TypeRegistration.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "services/AppsflyerManager.h"
 #include "services/BridgeController.h"
+#include "services/ads/InterstitialSteps.h"
 #include "services/ads/RetryDelay.h"
 
 namespace VEXA {
@@ -50,7 +51,7 @@ void GA_InterAdController::loadCompleted(std::shared_ptr<engine::MobileFullscree
 void GA_InterAdController::ShowInter(std::function<void()> callback, bool preinter) {
     viewSuccessCallback = std::move(callback);
     if (!interstitial) {
-        runContinuation();
+        RunAndForget(viewSuccessCallback);
         return;
     }
     this->preinter = preinter;
@@ -72,7 +73,7 @@ void GA_InterAdController::show() {
 
 void GA_InterAdController::opened() {
     Log::Info("Interstitial ad full screen content opened.");
-    hidePreInter();
+    HidePreInter(preinter);
     AppsflyerManager::SendInterDisplayed();
     BridgeController* bridge = BridgeController::instance();
     if (bridge && bridge->firebaseManager) bridge->firebaseManager->LogEvent("ads_inter_show_backfill");
@@ -81,7 +82,7 @@ void GA_InterAdController::opened() {
 void GA_InterAdController::closed() {
     Log::Info("Interstitial ad full screen content closed.");
     IsShowing = false;
-    runContinuation();
+    RunAndForget(viewSuccessCallback);
     BridgeController* bridge = BridgeController::instance();
     if (bridge && bridge->maxManager) bridge->maxManager->adDisplayedTime = engine::Time::time;
     LoadInterstitial();
@@ -90,21 +91,9 @@ void GA_InterAdController::closed() {
 void GA_InterAdController::failedToOpen(const engine::MobileAdsError& error) {
     Log::Error("Interstitial ad failed to open full screen content with error : " + error.ToString());
     IsShowing = false;
-    hidePreInter();
-    runContinuation();
+    HidePreInter(preinter);
+    RunAndForget(viewSuccessCallback);
     LoadInterstitial();
-}
-
-void GA_InterAdController::runContinuation() {
-    std::function<void()> callback = std::exchange(viewSuccessCallback, nullptr);
-    if (callback) callback();
-}
-
-void GA_InterAdController::hidePreInter() {
-    if (!preinter) return;
-    preinter = false;
-    BridgeController* bridge = BridgeController::instance();
-    if (bridge && bridge->preInterUI) bridge->preInterUI->Disable();
 }
 
 void GA_InterAdController::destroyInterstitial() {
@@ -117,6 +106,5 @@ void GA_InterAdController::Reflect(engine::TypeBuilder<GA_InterAdController>& t)
     t.Field("adUnitId", &GA_InterAdController::adUnitId);
 }
 
-PP_REGISTER_TYPE(VEXA::GA_InterAdController, "VEXA.GA_InterAdController", engine::Behaviour);
 
 }  // namespace VEXA

@@ -36,8 +36,6 @@ private:
     void opened();
     void closed();
     void failedToOpen(const engine::MobileAdsError& error);
-    void runContinuation();
-    void hidePreInter();
     void destroyInterstitial();
 
     std::vector<engine::SdkSubscription> adEvents_;  // the held advert's handlers

@@ -1,6 +1,6 @@
 #include "services/ads/MAX_BannerAds.h"
 
-#include "platform/content/TypeRegistration.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/core/Log.h"
 #include "services/BridgeController.h"
 #include "services/ads/MAX_MREC.h"
@@ -54,6 +54,5 @@ void MAX_BannerAds::Reflect(engine::TypeBuilder<MAX_BannerAds>& t) {
     t.Field("bannerAdUnitId", &MAX_BannerAds::bannerAdUnitId).Field("enable", &MAX_BannerAds::enable);
 }
 
-PP_REGISTER_TYPE(VEXA::MAX_BannerAds, "VEXA.MAX_BannerAds", engine::Behaviour);
 
 }  // namespace VEXA

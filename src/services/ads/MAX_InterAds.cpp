@@ -1,11 +1,12 @@
 #include "services/ads/MAX_InterAds.h"
 
-#include "platform/content/TypeRegistration.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "services/AppsflyerManager.h"
 #include "services/BridgeController.h"
+#include "services/ads/InterstitialSteps.h"
 #include "services/ads/MaxRevenue.h"
 #include "services/ads/RetryDelay.h"
 
@@ -111,7 +112,7 @@ void MAX_InterAds::loadFailed(const MediationError& error) {
 }
 
 void MAX_InterAds::displayed() {
-    hidePreInter();
+    HidePreInter(preinter);
     IsShowing = true;
     Log::Info("interstitial displayed");
     AppsflyerManager::SendInterDisplayed();
@@ -120,9 +121,9 @@ void MAX_InterAds::displayed() {
 
 void MAX_InterAds::displayFailed(const MediationError& error) {
     IsShowing = false;
-    hidePreInter();
+    HidePreInter(preinter);
     Log::Warning("interstitial failed to display: " + ErrorText(error));
-    runContinuation();
+    RunAndForget(viewSuccessCallback);
     LoadInterstitial();
 }
 
@@ -134,26 +135,13 @@ void MAX_InterAds::clicked() {
 void MAX_InterAds::hidden() {
     IsShowing = false;
     Log::Info("Interstitial dismissed");
-    runContinuation();
+    RunAndForget(viewSuccessCallback);
     BridgeController* bridge = BridgeController::instance();
     if (bridge && bridge->maxManager) bridge->maxManager->adDisplayedTime = engine::Time::time;
     LoadInterstitial();
 }
 
-void MAX_InterAds::runContinuation() {
-    std::function<void()> callback = std::exchange(viewSuccessCallback, nullptr);
-    if (callback) callback();
-}
-
-void MAX_InterAds::hidePreInter() {
-    if (!preinter) return;
-    preinter = false;
-    BridgeController* bridge = BridgeController::instance();
-    if (bridge && bridge->preInterUI) bridge->preInterUI->Disable();
-}
-
 void MAX_InterAds::Reflect(engine::TypeBuilder<MAX_InterAds>& t) { t.Field("adUnitId", &MAX_InterAds::adUnitId); }
 
-PP_REGISTER_TYPE(VEXA::MAX_InterAds, "VEXA.MAX_InterAds", engine::Behaviour);
 
 }  // namespace VEXA

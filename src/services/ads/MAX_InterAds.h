@@ -37,8 +37,6 @@ private:
     void clicked();
     void hidden();
     void displayFailed(const engine::MediationError& error);
-    void runContinuation();                     // runs and forgets the pending continuation
-    void hidePreInter();                        // the announcement screen goes, if it was used
 
     std::vector<engine::SdkSubscription> subscriptions_;
 };

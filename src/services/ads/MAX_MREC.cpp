@@ -1,6 +1,6 @@
 #include "services/ads/MAX_MREC.h"
 
-#include "platform/content/TypeRegistration.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "services/BridgeController.h"
@@ -72,6 +72,5 @@ void MAX_MREC::Reflect(engine::TypeBuilder<MAX_MREC>& t) {
     t.Field("mrecAdUnitId", &MAX_MREC::mrecAdUnitId).Field("enable", &MAX_MREC::enable);
 }
 
-PP_REGISTER_TYPE(VEXA::MAX_MREC, "VEXA.MAX_MREC", engine::Behaviour);
 
 }  // namespace VEXA

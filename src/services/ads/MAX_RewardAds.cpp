@@ -1,11 +1,12 @@
 #include "services/ads/MAX_RewardAds.h"
 
-#include "platform/content/TypeRegistration.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "services/AppsflyerManager.h"
 #include "services/BridgeController.h"
+#include "services/ads/InterstitialSteps.h"
 #include "services/ads/MaxRevenue.h"
 #include "services/ads/RetryDelay.h"
 
@@ -102,8 +103,7 @@ void MAX_RewardAds::clicked(const MaxAdInfo& adInfo) {
 }
 
 void MAX_RewardAds::rewardReceived(const MaxAdInfo& adInfo) {
-    std::function<void()> callback = std::exchange(viewSuccessCallback, nullptr);
-    if (callback) callback();
+    RunAndForget(viewSuccessCallback);
     BridgeController* bridge = BridgeController::instance();
     if (bridge && bridge->maxManager) bridge->maxManager->adDisplayedTime = engine::Time::time;
     LogPlacement("ads_reward_complete", adInfo);
@@ -116,6 +116,5 @@ void MAX_RewardAds::hidden() {
 
 void MAX_RewardAds::Reflect(engine::TypeBuilder<MAX_RewardAds>& t) { t.Field("adUnitId", &MAX_RewardAds::adUnitId); }
 
-PP_REGISTER_TYPE(VEXA::MAX_RewardAds, "VEXA.MAX_RewardAds", engine::Behaviour);
 
 }  // namespace VEXA

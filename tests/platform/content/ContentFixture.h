@@ -15,7 +15,10 @@ inline const std::filesystem::path kData = PP_TEST_CONTENT_DATA;
 /// A runtime whose content root is the test data folder, with the journal cleared.
 class ContentTest : public ::testing::Test {
 protected:
-    ContentTest() { Journal::lines().clear(); }
+    ContentTest() {
+        RegisterTestTypes();
+        Journal::lines().clear();
+    }
 
     SceneObject& Load(const std::string& file, SceneObject* parent = nullptr) { return content.LoadFile(kData / file, parent); }
     ContentDocument Build(const std::string& text) {

@@ -15,13 +15,14 @@ public:
     void Awake() override { seenInAwake = other ? other->Path() : "null"; }
     static void Reflect(TypeBuilder<Witness>& t) { t.Field("other", &Witness::other); }
 };
-PP_REGISTER_TYPE(Witness, "Test.Witness", engine::Behaviour);
 
 class InstantiateTest : public ContentTest {
 protected:
     // Root (gadget -> Child, door -> an outside door; onUse -> child probe, outside door)
     //  +- Child (probe, inactive bulb below)
     void SetUp() override {
+        static const bool registered = (RegisterType<Witness, Behaviour>("Test.Witness"), true);
+        (void)registered;
         outside = &runtime.CreateObject("Outside").AddComponent<Door>();
         root = &runtime.CreateObject("Root");
         child = &runtime.CreateObject("Child", root);

@@ -81,12 +81,18 @@ void Probe::Reflect(TypeBuilder<Probe>& t) {
         .Method("TakeDoor", &Probe::TakeDoor);
 }
 
-PP_REGISTER_TYPE(Door, "Test.Door", engine::Behaviour);
-PP_REGISTER_TYPE(SlidingDoor, "Test.SlidingDoor", Door);
-PP_REGISTER_TYPE(Gadget, "Test.Gadget", engine::Behaviour);
-PP_REGISTER_TYPE(Probe, "Test.Probe", engine::Behaviour);
-PP_REGISTER_TYPE(Ticker, "Test.Ticker", engine::Behaviour);
-PP_REGISTER_ENUM(Mood, {Mood::Calm, "Calm"}, {Mood::Busy, "Busy"}, {Mood::Angry, "Angry"});
-PP_REGISTER_ASSET(TextAsset, "TextAsset", LoadText);
+void RegisterTestTypes() {
+    static const bool registered = [] {
+        RegisterType<Door, engine::Behaviour>("Test.Door");
+        RegisterType<SlidingDoor, Door>("Test.SlidingDoor");
+        RegisterType<Gadget, engine::Behaviour>("Test.Gadget");
+        RegisterType<Probe, engine::Behaviour>("Test.Probe");
+        RegisterType<Ticker, engine::Behaviour>("Test.Ticker");
+        EnumNames<Mood>::Register({{Mood::Calm, "Calm"}, {Mood::Busy, "Busy"}, {Mood::Angry, "Angry"}});
+        RegisterAsset<TextAsset>("TextAsset", LoadText);
+        return true;
+    }();
+    (void)registered;
+}
 
 }  // namespace contenttest

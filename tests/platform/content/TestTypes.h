@@ -119,4 +119,6 @@ public:
 /// Not registered: it cannot be copied.
 class Stray : public Behaviour {};
 
+void RegisterTestTypes();  // the types above but Stray; once, later calls do nothing
+
 }  // namespace contenttest

@@ -1,0 +1,134 @@
+#include "game/RegisterGameTypes.h"
+
+#include "platform/content/TypeRegistration.h"
+#include "services/RegisterServicesTypes.h"
+#include "game/flow/ChangeSceneEffect.h"
+#include "game/flow/CheGoLvl.h"
+#include "game/flow/CompleteChecker.h"
+#include "game/flow/EventCounter.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GamePlay.h"
+#include "game/flow/Level.h"
+#include "game/flow/LevelOption.h"
+#include "game/flow/Loading.h"
+#include "game/flow/Tut.h"
+#include "game/interaction/DragObj.h"
+#include "game/interaction/Drager.h"
+#include "game/interaction/DragerExtension.h"
+#include "game/interaction/FixedRotation.h"
+#include "game/interaction/QUADEO.h"
+#include "game/screens/BackButton.h"
+#include "game/screens/CanvasFix.h"
+#include "game/screens/ChooseItemUI.h"
+#include "game/screens/CompleteUI.h"
+#include "game/screens/HintBtn.h"
+#include "game/screens/HomeBtn.h"
+#include "game/screens/ItemBtn.h"
+#include "game/screens/LevelBonusUI.h"
+#include "game/screens/LevelBtn.h"
+#include "game/screens/LevelsUI.h"
+#include "game/screens/NextLevelBtn.h"
+#include "game/screens/PlayBtn.h"
+#include "game/screens/RateGame.h"
+#include "game/screens/SkipBtn.h"
+#include "game/toolkit/filters/IgnoreColliderGroup.h"
+#include "game/toolkit/filters/IgnoreColliders.h"
+#include "game/toolkit/filters/IgnoreLimiter.h"
+#include "game/toolkit/filters/IgnoreOtherCols.h"
+#include "game/toolkit/filters/Limiter.h"
+#include "game/toolkit/joints/Anchor.h"
+#include "game/toolkit/joints/BreakForce.h"
+#include "game/toolkit/joints/Connector.h"
+#include "game/toolkit/joints/HingeJointConnector.h"
+#include "game/toolkit/joints/JointBreakCheck.h"
+#include "game/toolkit/joints/JointRotate.h"
+#include "game/toolkit/joints/TubeJoint.h"
+#include "game/toolkit/sensors/ActiveCountSensor.h"
+#include "game/toolkit/sensors/AreaKill.h"
+#include "game/toolkit/sensors/AreaTrigger.h"
+#include "game/toolkit/sensors/ChangeLayerSensor.h"
+#include "game/toolkit/sensors/CountSensor.h"
+#include "game/toolkit/sensors/DelayCall.h"
+#include "game/toolkit/sensors/MoveSensor.h"
+#include "game/toolkit/sensors/RotationSensor.h"
+#include "game/toolkit/sensors/Sensor.h"
+#include "game/toolkit/sensors/TimeChecker.h"
+#include "game/toolkit/sensors/TriggerLayer.h"
+#include "game/toolkit/sensors/TriggerTarget.h"
+#include "game/toolkit/sensors/TriggerTargetExt.h"
+#include "game/toolkit/surfaces/ObjStabilize.h"
+#include "game/toolkit/surfaces/Rigidbody.h"
+#include "game/toolkit/surfaces/SLowZone.h"
+#include "game/toolkit/surfaces/SlideSurface.h"
+#include "game/toolkit/surfaces/StickySurface.h"
+#include "game/toolkit/surfaces/Velcro.h"
+
+using namespace engine;
+
+void RegisterGameTypes() {
+    static const bool registered = [] {
+        RegisterServicesTypes();
+        RegisterType<ChangeSceneEffect, engine::Behaviour>("ChangeSceneEffect");
+        RegisterType<CheGoLvl, engine::Behaviour>("CheGoLvl");
+        RegisterType<CompleteChecker, engine::Behaviour>("CompleteChecker");
+        RegisterType<EventCounter, engine::Behaviour>("EventCounter");
+        RegisterType<GameManager, engine::Behaviour>("GameManager");
+        RegisterType<GamePlay, engine::Behaviour>("GamePlay");
+        RegisterType<Level, engine::Behaviour>("Level");
+        RegisterType<LevelOption, engine::Behaviour>("LevelOption");
+        RegisterType<Loading, engine::Behaviour>("Loading");
+        RegisterType<Tut, engine::Behaviour>("Tut");
+        RegisterType<DragObj, engine::Behaviour>("DragObj");
+        RegisterType<Drager, engine::Behaviour>("Drager");
+        RegisterType<Game::DragerExtension, engine::Behaviour>("Game.DragerExtension");
+        RegisterType<FixedRotation, engine::Behaviour>("FixedRotation");
+        RegisterType<QUADEO, engine::Behaviour>("QUADEO");
+        RegisterType<Anchor, engine::Behaviour>("Anchor");
+        RegisterType<BreakForce, engine::Behaviour>("BreakForce");
+        RegisterType<Connector, engine::Behaviour>("Connector");
+        RegisterType<HingeJointConnector, engine::Behaviour>("HingeJointConnector");
+        RegisterType<JointBreakCheck, engine::Behaviour>("JointBreakCheck");
+        RegisterType<JointRotate, engine::Behaviour>("JointRotate");
+        RegisterType<TubeJoint, engine::Behaviour>("TubeJoint");
+        RegisterType<Game::ActiveCountSensor, engine::Behaviour>("Game.ActiveCountSensor");
+        RegisterType<AreaKill, engine::Behaviour>("AreaKill");
+        RegisterType<AreaTrigger, engine::Behaviour>("AreaTrigger");
+        RegisterType<Game::ChangeLayerSensor, engine::Behaviour>("Game.ChangeLayerSensor");
+        RegisterType<Game::CountSensor, engine::Behaviour>("Game.CountSensor");
+        RegisterType<Game::DelayCall, engine::Behaviour>("Game.DelayCall");
+        RegisterType<Game::MoveSensor, engine::Behaviour>("Game.MoveSensor");
+        RegisterType<Game::Sensors::RotationSensor, engine::Behaviour>("Game.Sensors.RotationSensor");
+        RegisterType<Game::Sensors::Sensor, engine::Behaviour>("Game.Sensors.Sensor");
+        RegisterType<TimeChecker, engine::Behaviour>("TimeChecker");
+        RegisterType<TriggerLayer, engine::Behaviour>("TriggerLayer");
+        RegisterType<TriggerTarget, engine::Behaviour>("TriggerTarget");
+        RegisterType<TriggerTargetExt, engine::Behaviour>("TriggerTargetExt");
+        RegisterType<IgnoreColliderGroup, engine::Behaviour>("IgnoreColliderGroup");
+        RegisterType<IgnoreColliders, engine::Behaviour>("IgnoreColliders");
+        RegisterType<IgnoreLimiter, engine::Behaviour>("IgnoreLimiter");
+        RegisterType<IgnoreOtherCols, engine::Behaviour>("IgnoreOtherCols");
+        RegisterType<Limiter, engine::Behaviour>("Limiter");
+        RegisterType<ObjStabilize, engine::Behaviour>("ObjStabilize");
+        RegisterType<Game::Extensions::Rigidbody, engine::Behaviour>("Game.Extensions.Rigidbody");
+        RegisterType<SLowZone, engine::Behaviour>("SLowZone");
+        RegisterType<StickySurface, engine::Behaviour>("StickySurface");
+        RegisterType<Game::Velcro, engine::Behaviour>("Game.Velcro");
+        RegisterType<BackButton, VButton>("BackButton");
+        RegisterType<ChooseItemUI, engine::Behaviour>("ChooseItemUI");
+        RegisterType<CompleteUI, engine::Behaviour>("CompleteUI");
+        RegisterType<HintBtn, VButton>("HintBtn");
+        RegisterType<HomeBtn, VButton>("HomeBtn");
+        RegisterType<ItemBtn, VButton>("ItemBtn");
+        RegisterType<LevelBonusUI, engine::Behaviour>("LevelBonusUI");
+        RegisterType<LevelBtn, VButton>("LevelBtn");
+        RegisterType<LevelsUI, engine::Behaviour>("LevelsUI");
+        RegisterType<NextLevelBtn, VButton>("NextLevelBtn");
+        RegisterType<PlayBtn, VButton>("PlayBtn");
+        RegisterType<RateGame, engine::Behaviour>("RateGame");
+        RegisterType<SkipBtn, VButton>("SkipBtn");
+        RegisterType<SlideSurface, engine::Behaviour>("SlideSurface");
+        RegisterType<CanvasFix, engine::Behaviour>("CanvasFix");
+        return true;
+    }();
+    (void)registered;
+}

@@ -1,0 +1,3 @@
+#include "game/screens/RateGame.h"
+
+#include "platform/content/TypeBuilder.h"

@@ -1,0 +1,5 @@
+#include "presentation/anim/CacEdit.h"
+
+#include "platform/content/TypeBuilder.h"
+
+void CacEdit::Reflect(engine::TypeBuilder<CacEdit>&) {}

@@ -1,0 +1,70 @@
+// pullpour: the game.
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/RegisterGameTypes.h"
+#include "game/flow/GameStartup.h"
+#include "game/flow/ScreenRequests.h"
+#include "platform/app/Application.h"
+#include "platform/content/ContentSystem.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputModule.h"
+#include "platform/sdk/SimulatedServices.h"
+#include "tools/AutoPlay.h"
+
+namespace {
+
+/// The level bots play the level list as the pointer; the run ends when they are through.
+AutoPlay& StartAutoPlay(engine::Application& app) {
+    engine::Runtime& runtime = app.runtime();
+    auto autoplay = std::make_unique<AutoPlay>(
+        runtime.FindModule<engine::ContentSystem>()->root() / "bots",
+        [](const std::string& line) { std::cout << line << std::endl; },
+        [&runtime](bool) { runtime.Quit(); });
+    AutoPlay& player = *autoplay;
+    runtime.FindModule<engine::InputModule>()->AddSource(std::move(autoplay));
+    return player;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::CommandLine options;
+    try {
+        options = engine::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const engine::CommandLineError& e) {
+        std::cerr << "pullpour: " << e.what() << "\n" << engine::CommandLine::Usage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << engine::CommandLine::Usage();
+        return 0;
+    }
+    RegisterGameTypes();
+    try {
+        engine::Application app(options);
+        engine::SimulatedServices services(app.files(), options.remoteConfig);
+        ScreenRequests::SetHandlers(
+            [&app](int width, int height, bool fullScreen) { app.RequestResolution(width, height, fullScreen); },
+            [&app](int framesPerSecond) { app.RequestFrameRate(framesPerSecond); });
+        // A scene of its own replaces the start-up scene; the save store is needed either way.
+        StartGame(app.runtime(), app.files(), !options.scene);
+        AutoPlay* autoplay = options.autoplay ? &StartAutoPlay(app) : nullptr;
+        int code = app.Run();
+        if (autoplay) {
+            if (!autoplay->done()) std::cout << "autoplay stopped before every level was played" << std::endl;
+            code = autoplay->succeeded() ? 0 : 1;
+        }
+        StopGame();
+        ScreenRequests::SetHandlers({}, {});
+        return code;
+    } catch (const std::exception& e) {
+        StopGame();
+        ScreenRequests::SetHandlers({}, {});
+        engine::Log::Error(std::string("pullpour cannot go on: ") + e.what());
+        return 1;
+    }
+}

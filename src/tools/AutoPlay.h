@@ -1,0 +1,69 @@
+#pragma once
+// Plays the whole level list through the real flow with the level bots, as a finger would:
+// Play on the home screen, then per level each option of its bot (tap the option, wait for its
+// play scene, run the bot's actions, wait for the rebuild), then the result screen's Next. Every
+// button is pressed at its centre once a press there would land on it and it has come to rest
+// (screens animate in); a notice or offer in the way (no-adverts notice, bonus-level offer, item
+// chooser) is declined through its own closing button. It reports one line per level and stops
+// at the first level that does not complete.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "tools/LevelBot.h"
+#include "tools/LevelBotScript.h"
+#include "platform/core/Ref.h"
+#include "platform/input/InputSource.h"
+
+class GamePlay;
+class Level;
+
+class AutoPlay final : public engine::InputSource {
+public:
+    static constexpr int kStepFrameLimit = 1800;  // frames one step of the flow may take (30 s of play)
+
+    using Report = std::function<void(const std::string& line)>;
+    using Finished = std::function<void(bool succeeded)>;
+
+    AutoPlay(std::filesystem::path botsDir, Report report, Finished finished = {});
+
+    bool done() const { return stage_ == Stage::Done; }
+    bool succeeded() const { return succeeded_; }          // every level of the list completed
+    int completedLevels() const { return completed_; }
+
+    void Poll(int64_t frame, std::vector<engine::InputEvent>& out) override;  // one flow decision, then the pointer
+
+private:
+    enum class Stage { Home, Picker, Option, Playing, Result, Next, Done };
+
+    void Advance();                                   // the next step of the flow, once the pointer is idle
+    void Enter(Stage stage);
+    void PickOption();                                // the next option of the bot, or the failure to find one
+    bool PressWhenReady(engine::SceneObject& target); // taps it once pressable and still since the last look; true when tapped
+    bool DeclineOverlay(GamePlay& play);              // presses the closing button of an open notice or offer; true while one is open
+    void CompleteLevel();                             // checks the saved progress and reports the level
+    void PressNext();                                 // the result screen's Next, once it can be pressed
+    void Finish(bool succeeded);
+    void Fail(const std::string& why);
+    bool LoadScript();                                // the bot of the level at levelId_, or the failure to read it
+    std::string LevelName() const;                    // "level N", N from 1
+
+    std::filesystem::path botsDir_;
+    Report report_;
+    Finished finished_;
+    LevelBot bot_;
+    Stage stage_ = Stage::Home;
+    int stageFrames_ = 0;                             // frames spent in the current stage
+    int64_t levelFrames_ = 0;                         // frames since the level was opened
+    int levelId_ = 0;
+    std::optional<LevelBotScript> script_;            // the current level's bot
+    size_t nextOption_ = 0;                           // the bot's next option entry
+    int playingOption_ = -1;
+    engine::Ref<Level> copy_;                         // the level copy the current step started from
+    engine::Ref<engine::SceneObject> aimed_;          // what PressWhenReady looked at last
+    std::optional<engine::Vec2> aimedAt_;             // where it was then, in pixels
+    int completed_ = 0;
+    bool succeeded_ = false;
+};

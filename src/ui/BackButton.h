@@ -1,8 +1,0 @@
-#pragma once
-// The in-level back button: after an interstitial request, the level again at its option picker.
-#include "ui/VButton.h"
-
-class BackButton : public VButton {
-public:
-    void click() override;  // interstitial request, then LevelBack(false)
-};

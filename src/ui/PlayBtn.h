@@ -1,8 +1,0 @@
-#pragma once
-// The home screen's Play button: the level at the progress counter, with no advert request.
-#include "ui/VButton.h"
-
-class PlayBtn : public VButton {
-public:
-    void click() override;  // PressPlay of the play controller
-};
