@@ -54,11 +54,11 @@ inline constexpr Point kLock{780, 1010};
 inline constexpr Target kNext{"the result screen's Next", {540, 1180}, {{300, 1180}, {67, 194, 122}}};
 
 // src/platform/sdk/AdViewSlot.cpp and AdViewGeometry.h: an expanded banner spans the width and
-// the bottom 810 (its top at 1110); its collapse control, 120x120 with its pivot at its top right
-// corner, sits 24 in from the banner's top right corner: centre (1080 - 24 - 60, 1110 + 24 + 60).
+// the bottom 600 (its top at 1320); its collapse control, 120x120 with its pivot at its top right
+// corner, sits 24 in from the banner's top right corner: centre (1080 - 24 - 60, 1320 + 24 + 60).
 // Probed 35 below the centre, under the chevron, on the circle of content/art/ads/collapse.svg:
 // #1E2230 at 85% over any of the pale creative backdrops.
-inline constexpr Target kCollapse{"the expanded banner's collapse control", {996, 1194}, {{996, 1229}, {61, 65, 77}}};
+inline constexpr Target kCollapse{"the expanded banner's collapse control", {996, 1404}, {{996, 1439}, {61, 65, 77}}};
 
 // src/platform/sdk/AdViewSlot.cpp: a banner strip is 170 high across the bottom (its top at 1750)
 // and carries the "Ad · network" label in a 300x30 corner box at its top left, white at 85% over

@@ -332,5 +332,18 @@ TEST_F(AdFacadeTest, AnMRecThatLoadsShowsItselfASecondLaterUnlessItsObjectIsInac
     EXPECT_EQ(Count(showMRec), 1);
 }
 
+TEST_F(AdFacadeTest, AHideCancelsTheShowThatAnEarlierLoadAskedFor) {
+    StartSdks();
+    maxSdk.mrec.loaded.Raise(kMRecUnit, MaxAdInfo{});
+    RunSeconds(1.1);
+    ASSERT_TRUE(max->mrecController->IsShowing);
+    maxSdk.mrec.loaded.Raise(kMRecUnit, MaxAdInfo{});  // a refresh while it shows
+    RunSeconds(0.5);
+    bridge->HideMRec(true);  // the screen puts it away before the refresh's show is due
+    RunSeconds(1);
+    EXPECT_FALSE(max->mrecController->IsShowing);
+    EXPECT_TRUE(max->bannerAdsController->IsShowing);
+}
+
 }  // namespace
 }  // namespace servicetest

@@ -8,6 +8,10 @@ namespace engine {
 
 namespace {
 
+bool AtBottomEdge(AdPosition position) {
+    return position == AdPosition::BottomLeft || position == AdPosition::BottomCenter || position == AdPosition::BottomRight;
+}
+
 bool OnScreen(const AdView& view) { return view.visible && view.creative.has_value(); }
 
 }  // namespace
@@ -76,17 +80,19 @@ void AdViewBoard::Click(const std::string& key) {
     if (auto clicked = view->clicked) clicked();  // a copy: the handler may remove the view
 }
 
+// Views at the bottom edge overlap there, as native views at one place do: only the one shown
+// last is seen, so a banner and a medium rectangle never show one over the other.
 std::vector<const AdView*> AdViewBoard::Drawn() const {
     std::vector<const AdView*> drawn;
-    const AdView* topBanner = nullptr;
+    const AdView* topAtBottom = nullptr;
     for (const auto& [key, view] : views_) {
         if (!OnScreen(view)) continue;
-        if (view.size == AdViewSize::MediumRectangle)
+        if (!AtBottomEdge(view.position))
             drawn.push_back(&view);
-        else if (!topBanner || view.appeared > topBanner->appeared)
-            topBanner = &view;
+        else if (!topAtBottom || view.appeared > topAtBottom->appeared)
+            topAtBottom = &view;
     }
-    if (topBanner) drawn.push_back(topBanner);
+    if (topAtBottom) drawn.push_back(topAtBottom);
     std::sort(drawn.begin(), drawn.end(), [](const AdView* a, const AdView* b) { return a->appeared < b->appeared; });
     return drawn;
 }

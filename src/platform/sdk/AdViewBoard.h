@@ -1,7 +1,8 @@
 #pragma once
 // The advert views (banners, medium rectangles) of the simulated phone. Each view is known by a
 // key; it is drawn while it is visible and has content. Like native views at one place on a
-// phone, banners cover each other: only the one that appeared last is drawn. A collapsible
+// phone, the views at the bottom edge cover each other: only the one that appeared last is
+// drawn, so banners and a bottom medium rectangle never show together. A collapsible
 // banner may be expanded, and collapses when the player taps its collapse control.
 #include <cstdint>
 #include <functional>
@@ -45,7 +46,7 @@ public:
     void Expand(const std::string& key, std::function<void()> collapsed);
     void Collapse(const std::string& key);     // the player taps the collapse control of an expanded view
     void Click(const std::string& key);        // the player presses a drawn view
-    std::vector<const AdView*> Drawn() const;  // the topmost banner and the medium rectangles, bottom first
+    std::vector<const AdView*> Drawn() const;  // the view shown last at the bottom edge and those elsewhere, bottom first
 
 private:
     AdView* Mutable(const std::string& key);

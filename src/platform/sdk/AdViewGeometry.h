@@ -7,7 +7,10 @@ namespace engine {
 
 struct AdViewGeometry {
     static constexpr float kBannerHeight = 170;          // 50 points, across the whole width
-    static constexpr float kExpandedBannerHeight = 810;  // an expanded collapsible banner, across the whole width
+    // An expanded collapsible banner, across the whole width: low enough to leave the home screen's
+    // and the option picker's controls free.
+    static constexpr float kExpandedBannerHeight = 600;
+    static constexpr double kExpandedSeconds = 6;         // then it collapses by itself, as if tapped
     static constexpr Vec2 kMRecSize{810, 675};           // 300x250 points
 };
 

@@ -33,11 +33,11 @@ constexpr CreativeLayout kBanner{{0, AdViewGeometry::kBannerHeight},
                                  Box::At({1, 0.5f}, {-24, 0}, {250, 96}),
                                  44, 30, 38, TextAnchor::MiddleLeft};
 constexpr CreativeLayout kExpandedBanner{{0, AdViewGeometry::kExpandedBannerHeight},
-                                         Box::At({0.5f, 0.5f}, {0, 95}, {380, 380}),
-                                         Box::At({0.5f, 0.5f}, {0, -150}, {1000, 80}),
-                                         Box::At({0.5f, 0.5f}, {0, -225}, {1000, 56}),
-                                         Box::At({0.5f, 0.5f}, {0, -325}, {440, 120}),
-                                         64, 40, 48, TextAnchor::MiddleCenter};
+                                         Box::At({0.5f, 0.5f}, {0, 105}, {280, 280}),
+                                         Box::At({0.5f, 0.5f}, {0, -85}, {1000, 76}),
+                                         Box::At({0.5f, 0.5f}, {0, -150}, {1000, 52}),
+                                         Box::At({0.5f, 0.5f}, {0, -235}, {440, 110}),
+                                         60, 38, 46, TextAnchor::MiddleCenter};
 constexpr CreativeLayout kMediumRectangle{AdViewGeometry::kMRecSize,
                                           Box::At({0.5f, 0.5f}, {0, 120}, {300, 300}),
                                           Box::At({0.5f, 0.5f}, {0, -85}, {760, 76}),

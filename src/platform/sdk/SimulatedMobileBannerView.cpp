@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/sdk/AdViewGeometry.h"
+
 namespace engine {
 
 SimulatedMobileBannerView::SimulatedMobileBannerView(SimulatedAdNetwork& network, AdViewBoard& board, std::string key,
@@ -52,6 +54,11 @@ void SimulatedMobileBannerView::Expand() {
         network.Answer([self] {
             if (auto banner = self.lock(); banner && !banner->destroyed_) banner->fullScreenClosed.Raise();
         });
+    });
+    // It gives way by itself, so it never stays over a level the player has started.
+    network_.After(AdViewGeometry::kExpandedSeconds, [self = weak_from_this(), load = loads_] {
+        auto banner = self.lock();
+        if (banner && !banner->destroyed_ && banner->loads_ == load) banner->board_.Collapse(banner->key_);
     });
 }
 

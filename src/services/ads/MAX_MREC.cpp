@@ -33,7 +33,7 @@ void MAX_MREC::InitializeMRecAds() {
 void MAX_MREC::onLoaded() {
     loaded = true;
     engine::Log::Info("mrec loadeddddddddddddddddddddddd");
-    if (isActiveAndEnabled()) StartRoutine(showSoon());
+    if (isActiveAndEnabled()) pendingShow_ = StartRoutine(showSoon());
 }
 
 engine::Routine MAX_MREC::showSoon() {
@@ -60,6 +60,9 @@ void MAX_MREC::ShowMREC() {
 }
 
 void MAX_MREC::HideMREC() {
+    // A show a load asked for before this hide would bring the rectangle back over a screen that
+    // has just put it away.
+    StopRoutine(pendingShow_);
     if (!IsShowing) return;
     IsShowing = false;
     if (engine::MediationAds* sdk = engine::MediationAds::Current()) {

@@ -31,6 +31,7 @@ private:
     void onLoaded();
     void loadFailed(const engine::MediationError& error);
     engine::Routine showSoon();
+    engine::RoutineHandle pendingShow_;  // the show a load asked for, until it runs or a hide cancels it
 
     std::vector<engine::SdkSubscription> subscriptions_;
 };

@@ -17,8 +17,9 @@ std::vector<std::string> Keys(const AdViewBoard& board) {
     return keys;
 }
 
-TEST(AdViewBoardTest, OnlyTheBannerThatCameOnScreenLastIsDrawn) {
-    // Steps on banners a and b (and the medium rectangle m), then the views drawn, bottom first.
+TEST(AdViewBoardTest, OnlyTheViewThatCameOnScreenLastAtTheBottomIsDrawn) {
+    // Steps on banners a and b and the medium rectangles m (bottom) and t (top), then the views
+    // drawn, bottom first.
     enum class Do { Show, Hide, Fill };
     const struct {
         const char* name;
@@ -34,8 +35,12 @@ TEST(AdViewBoardTest, OnlyTheBannerThatCameOnScreenLastIsDrawn) {
          {{Do::Fill, "a"}, {Do::Fill, "b"}, {Do::Show, "a"}, {Do::Show, "b"}, {Do::Hide, "a"}, {Do::Show, "a"}}, {"a"}},
         {"a reload keeps its place under the other",
          {{Do::Fill, "a"}, {Do::Fill, "b"}, {Do::Show, "a"}, {Do::Show, "b"}, {Do::Fill, "a"}}, {"b"}},
-        {"a medium rectangle is drawn with the top banner, in the order they came",
-         {{Do::Fill, "a"}, {Do::Fill, "b"}, {Do::Fill, "m"}, {Do::Show, "a"}, {Do::Show, "m"}, {Do::Show, "b"}}, {"m", "b"}},
+        {"a banner shown after the bottom medium rectangle covers it",
+         {{Do::Fill, "a"}, {Do::Fill, "m"}, {Do::Show, "m"}, {Do::Show, "a"}}, {"a"}},
+        {"a bottom medium rectangle shown after the banner covers it",
+         {{Do::Fill, "a"}, {Do::Fill, "m"}, {Do::Show, "a"}, {Do::Show, "m"}}, {"m"}},
+        {"a medium rectangle at the top is drawn with the bottom one, in the order they came",
+         {{Do::Fill, "a"}, {Do::Fill, "t"}, {Do::Show, "t"}, {Do::Show, "a"}}, {"t", "a"}},
         {"nothing without content", {{Do::Show, "a"}, {Do::Show, "b"}}, {}},
     };
     for (const auto& c : cases) {
@@ -43,6 +48,7 @@ TEST(AdViewBoardTest, OnlyTheBannerThatCameOnScreenLastIsDrawn) {
         board.Place("a", AdViewSize::Banner, AdPosition::BottomCenter);
         board.Place("b", AdViewSize::Banner, AdPosition::BottomCenter);
         board.Place("m", AdViewSize::MediumRectangle, AdPosition::BottomCenter);
+        board.Place("t", AdViewSize::MediumRectangle, AdPosition::TopCenter);
         for (const auto& [step, key] : c.steps) {
             if (step == Do::Fill) board.Fill(key, Creative(), nullptr);
             else board.SetVisible(key, step == Do::Show);

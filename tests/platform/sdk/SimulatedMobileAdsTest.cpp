@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AdsRig.h"
+#include "platform/sdk/AdViewGeometry.h"
 
 namespace adstest {
 namespace {
@@ -95,6 +96,23 @@ TEST(SimulatedMobileAdsTest, AnUnfilledLoadAnswersWithAnError) {
     });
     rig.Frames(AdsRig::FramesFor(1));
     EXPECT_EQ(error, "Code: 3, Message: No fill.");
+}
+
+TEST(SimulatedMobileAdsTest, AnExpandedBannerNobodyTapsCollapsesByItself) {
+    AdsRig rig(Settings(1), false);
+    std::shared_ptr<MobileBannerView> banner =
+        rig.ads.mobile().CreateBannerView("bn", BannerSize::Banner, AdPosition::BottomCenter);
+    bool closed = false;
+    SdkSubscription keep = banner->fullScreenClosed.Subscribe([&] { closed = true; });
+    banner->LoadAd({{{"collapsible", "bottom"}}});
+    rig.Frames(AdsRig::FramesFor(1));
+    ASSERT_EQ(rig.ads.board().Drawn().size(), 1u);
+    EXPECT_TRUE(rig.ads.board().Drawn()[0]->expanded);
+    rig.Frames(AdsRig::FramesFor(engine::AdViewGeometry::kExpandedSeconds) - 2);
+    EXPECT_TRUE(rig.ads.board().Drawn()[0]->expanded) << "not before its time";
+    rig.Frames(3);
+    EXPECT_FALSE(rig.ads.board().Drawn()[0]->expanded);
+    EXPECT_TRUE(closed);
 }
 
 TEST(SimulatedMobileAdsTest, ACollapsibleBannerOpensExpandedUntilTappedAndLeavesWhenDestroyed) {
