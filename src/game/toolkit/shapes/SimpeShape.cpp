@@ -38,7 +38,7 @@ void SimpeShape::UpdateOutline() {
         towardInside = SkinPoint::UnitOrZero(Vec2{-dir.y, dir.x});
         newRt = Vec2{towardInside.y, -towardInside.x} * std::min(distRight * 0.4f, maxSplineDist);
         lt = -SkinPoint::UnitOrZero(newRt) * std::min(distLeft * 0.4f, maxSplineDist);
-        if (!SkinPoint::Place(*ssc, i, vertex, towardInside, outlineThickness, newRt, lt)) return;
+        if (!SkinPoint::Place(*ssc, i, vertex, towardInside, outlineThickness, splineOffset, newRt, lt)) return;
     }
 }
 

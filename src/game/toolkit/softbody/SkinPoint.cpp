@@ -10,14 +10,14 @@ using namespace engine;
 
 namespace SkinPoint {
 
-bool Place(SpriteShape& spline, int index, Vec2 vertex, Vec2 towardInside, float offset, Vec2 rightTangent,
-           Vec2 leftTangent) {
+bool Place(SpriteShape& spline, int index, Vec2 vertex, Vec2 towardInside, float offset, float retryOffset,
+           Vec2 rightTangent, Vec2 leftTangent) {
     try {
         spline.SetPosition(index, vertex - towardInside * offset);
     } catch (const SplineError&) {
         Log::Info("spline points are too close to each other.. recalculate");
         try {
-            spline.SetPosition(index, vertex - towardInside * (offset + kSplineOffset));
+            spline.SetPosition(index, vertex - towardInside * (offset + retryOffset));
         } catch (const SplineError&) {
             return false;
         }

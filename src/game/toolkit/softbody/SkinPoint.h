@@ -13,11 +13,9 @@ class SpriteShape;
 
 namespace SkinPoint {
 
-inline constexpr float kSplineOffset = 0.5f;  // the extra outward offset of the retry
-
 /// Returns false when both positions were refused (the tangents are then left alone too).
 bool Place(engine::SpriteShape& spline, int index, engine::Vec2 vertex, engine::Vec2 towardInside, float offset,
-           engine::Vec2 rightTangent, engine::Vec2 leftTangent);
+           float retryOffset, engine::Vec2 rightTangent, engine::Vec2 leftTangent);
 
 /// Gives a spline that has not one point per ring entry one at each position (the ring's bodies,
 /// in the spline's space); a ring that cannot be fitted is reported with `owner` and left as it is.

@@ -50,7 +50,7 @@ void SoftSurface::UpdateOutline() {
         radius = point->size().y * 0.5f - borderThickness;
         newRt = Vec2{towardInside.y, -towardInside.x} * std::min(distRight * 0.4f, maxSplineDist);
         lt = -SkinPoint::UnitOrZero(newRt) * std::min(distLeft * 0.4f, maxSplineDist);
-        if (!SkinPoint::Place(*ssc, i, vertex, towardInside, radius, newRt, lt)) return;
+        if (!SkinPoint::Place(*ssc, i, vertex, towardInside, radius, splineOffset, newRt, lt)) return;
     }
 }
 

@@ -42,7 +42,7 @@ void SoftSurfaceCircle::UpdateOutline() {
         radius = point->radius() - borderThickness;
         newRt = Vec2{-towardInside.y, towardInside.x} * std::min(distRight * splineRatio, maxSpline);
         lt = -SkinPoint::UnitOrZero(newRt) * std::min(distLeft * splineRatio, maxSpline);
-        if (!SkinPoint::Place(*ssc, i, vertex, towardInside, radius, newRt, lt)) return;
+        if (!SkinPoint::Place(*ssc, i, vertex, towardInside, radius, splineOffset, newRt, lt)) return;
     }
 }
 
