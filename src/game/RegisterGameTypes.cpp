@@ -56,6 +56,17 @@
 #include "game/toolkit/sensors/TriggerLayer.h"
 #include "game/toolkit/sensors/TriggerTarget.h"
 #include "game/toolkit/sensors/TriggerTargetExt.h"
+#include "game/toolkit/shapes/FishingString.h"
+#include "game/toolkit/shapes/ObjectSpawner.h"
+#include "game/toolkit/shapes/PolygonColShapeUpdate.h"
+#include "game/toolkit/shapes/PullArrow.h"
+#include "game/toolkit/shapes/SimpeShape.h"
+#include "game/toolkit/shapes/StringLineRenderer.h"
+#include "game/toolkit/softbody/MassPoint.h"
+#include "game/toolkit/softbody/SoftSurface.h"
+#include "game/toolkit/softbody/SoftSurfaceCircle.h"
+#include "game/toolkit/softbody/SpringConnector.h"
+#include "game/toolkit/softbody/test.h"
 #include "game/toolkit/surfaces/ObjStabilize.h"
 #include "game/toolkit/surfaces/Rigidbody.h"
 #include "game/toolkit/surfaces/SLowZone.h"
@@ -108,6 +119,17 @@ void RegisterGameTypes() {
         RegisterType<IgnoreLimiter, engine::Behaviour>("IgnoreLimiter");
         RegisterType<IgnoreOtherCols, engine::Behaviour>("IgnoreOtherCols");
         RegisterType<Limiter, engine::Behaviour>("Limiter");
+        RegisterType<FishingString, engine::Behaviour>("FishingString");
+        RegisterType<ObjectSpawner, engine::Behaviour>("ObjectSpawner");
+        RegisterType<PolygonColShapeUpdate, engine::Behaviour>("PolygonColShapeUpdate");
+        RegisterType<PullArrow, engine::Behaviour>("PullArrow");
+        RegisterType<SimpeShape, engine::Behaviour>("SimpeShape");
+        RegisterType<Game::Items::StringLineRenderer, engine::Behaviour>("Game.Items.StringLineRenderer");
+        RegisterType<MassPoint, engine::Behaviour>("MassPoint");
+        RegisterType<SoftSurface, engine::Behaviour>("SoftSurface");
+        RegisterType<SoftSurfaceCircle, engine::Behaviour>("SoftSurfaceCircle");
+        RegisterType<SpringConnector, engine::Behaviour>("SpringConnector");
+        RegisterType<test, engine::Behaviour>("test");
         RegisterType<ObjStabilize, engine::Behaviour>("ObjStabilize");
         RegisterType<Game::Extensions::Rigidbody, engine::Behaviour>("Game.Extensions.Rigidbody");
         RegisterType<SLowZone, engine::Behaviour>("SLowZone");

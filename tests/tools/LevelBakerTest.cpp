@@ -11,6 +11,8 @@
 #include "game/toolkit/joints/HingeJointConnector.h"
 #include "tools/LevelBaker.h"
 #include "game/toolkit/joints/TubeJoint.h"
+#include "game/toolkit/softbody/SoftSurfaceCircle.h"
+#include "game/toolkit/softbody/SpringConnector.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/core/Log.h"
@@ -123,6 +125,33 @@ TEST_F(LevelBakerTest, WhatTheBuildsDoNotMakeIsWrittenBackAsTheCanonicalWriterHa
     content.Save(content.LoadDocument(file), formatted);
     EXPECT_EQ(baker.Bake(file), 1);
     EXPECT_EQ(Read(file), Read(formatted));
+}
+
+TEST_F(LevelBakerTest, SoftRingStoresItsRingItsSpringsAndTheirRestDistances) {
+    // Four circles on a square under a skin; each one's reach takes its two neighbours, not the far corner.
+    std::string bodies;
+    const char* corners[] = {"[0, 1]", "[1, 0]", "[0, -1]", "[-1, 0]"};
+    for (int i = 0; i < 4; ++i)
+        bodies += std::string(i ? ",\n" : "") + R"({"name": "Body )" + std::to_string(i) + R"(", "position": )" + corners[i] +
+                  R"(, "components": [{"type": "Rigidbody2D"}, {"type": "CircleCollider2D", "radius": 0.2}, {"type": "SpringConnector", "radius": 1.5}]})";
+    Write(file, R"({"name": "Jelly", "position": [3, 3], "components": [{"type": "SpriteShape"}, {"type": "SoftSurfaceCircle"}], "children": [)" +
+                    bodies + "]}");
+    EXPECT_EQ(baker.Bake(file), 5);
+    const std::string once = Read(file);
+    baker.Bake(file);
+    EXPECT_EQ(Read(file), once);
+
+    SceneObject& jelly = content.LoadFile(file);
+    auto& skin = *jelly.GetComponent<SoftSurfaceCircle>();
+    ASSERT_EQ(skin.points.size(), 4u);
+    EXPECT_EQ(skin.points[2]->name(), "Body 2");
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto& link = *jelly.FindChild("Body " + std::to_string(i))->GetComponent<SpringConnector>();
+        ASSERT_EQ(link.joints.size(), 2u);
+        EXPECT_EQ(link.restDists, (std::vector<float>{std::sqrt(2.0f), std::sqrt(2.0f)}));
+        EXPECT_EQ(link.sceneObject().GetComponents<SpringJoint2D>().size(), 2u);
+    }
 }
 
 TEST_F(LevelBakerTest, AFileWithoutAuthoringComponentsIsLeftAlone) {

@@ -26,10 +26,12 @@ std::string Describe(Vec2 p) {
     return text;
 }
 
-// Throws when a point placed at `position` would sit too close to its neighbour.
-void RejectClose(const std::string& owner, const std::string& what, Vec2 position, int neighbour, Vec2 neighbourPosition) {
+// Throws when a point placed at `position` would sit too close to its neighbour. Skins move
+// their points every frame, so the message is only made for a refusal.
+template <class Owner, class What>
+void RejectClose(const Owner& owner, const What& what, Vec2 position, int neighbour, Vec2 neighbourPosition) {
     if (Vec2::Distance(position, neighbourPosition) < SpriteShape::MinimumPointDistance)
-        throw SplineError(owner + ": spline point " + what + " " + Describe(position) + " is closer than 0.01 to point " +
+        throw SplineError(owner() + ": spline point " + what() + " " + Describe(position) + " is closer than 0.01 to point " +
                           std::to_string(neighbour) + " at " + Describe(neighbourPosition));
 }
 
@@ -67,7 +69,8 @@ void SpriteShape::SetPoints(std::vector<SplinePoint> points) {
     const int n = static_cast<int>(points.size());
     for (int i = 0; n > 1 && i < n; ++i) {
         const int next = (i + 1) % n;
-        RejectClose(DebugName(), std::to_string(i) + " at", points[i].position, next, points[next].position);
+        RejectClose([this] { return DebugName(); }, [i] { return std::to_string(i) + " at"; }, points[i].position, next,
+                    points[next].position);
     }
     points_ = std::move(points);
     dirty_ = true;
@@ -108,7 +111,8 @@ void SpriteShape::CheckIndex(int index, int count) const {
 }
 
 void SpriteShape::CheckDistance(Vec2 position, int neighbour, const char* what) const {
-    RejectClose(DebugName(), std::string(what) + " to", position, neighbour, points_[neighbour].position);
+    RejectClose([this] { return DebugName(); }, [what] { return std::string(what) + " to"; }, position, neighbour,
+                points_[neighbour].position);
 }
 
 void SpriteShape::Tessellate() {
