@@ -332,5 +332,15 @@ TEST_F(AdFacadeTest, AnMRecThatLoadsShowsItselfASecondLaterUnlessItsObjectIsInac
     EXPECT_EQ(Count(showMRec), 1);
 }
 
+TEST_F(AdFacadeTest, AnMRecThatLoadsAfterTheGameHidItStaysHiddenUntilTheGameAsksForIt) {
+    StartSdks();
+    bridge->HideMRec(true);  // a level opened before the MREC had loaded
+    maxSdk.mrec.loaded.Raise(kMRecUnit, MaxAdInfo{});
+    RunSeconds(2);
+    EXPECT_FALSE(max->mrecController->IsShowing);
+    bridge->ShowMRec();
+    EXPECT_TRUE(max->mrecController->IsShowing);
+}
+
 }  // namespace
 }  // namespace servicetest

@@ -38,7 +38,9 @@ void MAX_MREC::onLoaded() {
 
 engine::Routine MAX_MREC::showSoon() {
     co_await engine::WaitSeconds{kShowDelay};
-    ShowMREC();
+    // A load that lands after the game hid the MREC (a level opened before it loaded) would
+    // otherwise cover the level.
+    if (!held) ShowMREC();
 }
 
 void MAX_MREC::loadFailed(const engine::MediationError& error) {
@@ -59,7 +61,13 @@ void MAX_MREC::ShowMREC() {
     }
 }
 
+void MAX_MREC::Show() {
+    held = false;
+    ShowMREC();
+}
+
 void MAX_MREC::HideMREC() {
+    held = true;
     if (!IsShowing) return;
     IsShowing = false;
     if (engine::MediationAds* sdk = engine::MediationAds::Current()) {
