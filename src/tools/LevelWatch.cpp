@@ -11,6 +11,7 @@
 #include "platform/content/ContentSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/RenderModule.h"
 #include "platform/watch/ErrorOverlay.h"
 
 using namespace engine;
@@ -41,16 +42,18 @@ void LevelWatch::WatchFolders(bool keepOld) {
     for (const std::string& file : files_) watcher_->Watch((content_->root() / file).parent_path());
 }
 
-bool LevelWatch::Concerns(const std::vector<std::filesystem::path>& changed) const {
+void LevelWatch::Note(const std::vector<std::filesystem::path>& changed) {
     const std::filesystem::path root = std::filesystem::absolute(content_->root()).lexically_normal();
-    return std::any_of(changed.begin(), changed.end(), [&](const std::filesystem::path& file) {
+    for (const std::filesystem::path& file : changed) {
         const std::string relative = file.lexically_relative(root).generic_string();
-        return std::find(files_.begin(), files_.end(), relative) != files_.end();
-    });
+        if (std::find(files_.begin(), files_.end(), relative) == files_.end()) continue;
+        changed_.insert(relative);
+        due_ = true;
+    }
 }
 
 void LevelWatch::Update() {
-    if (Concerns(watcher_->Poll())) due_ = true;
+    Note(watcher_->Poll());
     if (due_ && GamePlay::instance()) Rebuild();
 }
 
@@ -78,6 +81,10 @@ void LevelWatch::Rebuild() {
         refresh.Keep();
     }
     overlay_->Hide();
+    // The window keeps its pictures' textures by file; saved ones are read again when next drawn.
+    if (RenderModule* render = RenderModule::Current())
+        for (const std::string& file : changed_) render->textures().Forget(content_->root() / file);
+    changed_.clear();
     WatchFolders(false);
     play.ReplaceTemplate(templateIndex_, *fresh);
     if (!play.PlayTemplate(templateIndex_)) return;

@@ -6,6 +6,7 @@
 // load leaves the running level untouched and shows the error over the game until a save loads.
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,9 @@ public:
     const std::vector<std::string>& files() const { return files_; }  // under the content root
 
 private:
-    bool Concerns(const std::vector<std::filesystem::path>& changed) const;
+    void Note(const std::vector<std::filesystem::path>& changed);  // those of the level's files wait for the rebuild
     void Rebuild();
+    bool due_ = false;  // a save came that no rebuild has tried yet
     void WatchFolders(bool keepOld);  // files_ from the files as they are now, plus the old ones if asked
 
     engine::ContentSystem* content_ = nullptr;
@@ -41,6 +43,6 @@ private:
     int templateIndex_ = 0;
     std::string templatePath_;
     std::vector<std::string> files_;
-    bool due_ = false;  // a change came before the play scene could take it
+    std::set<std::string> changed_;  // the level's files saved since the last rebuild that loaded
     int rebuilds_ = 0;
 };

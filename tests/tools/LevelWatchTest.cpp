@@ -18,7 +18,9 @@
 #include "game/flow/LevelOption.h"
 #include "platform/app/Application.h"
 #include "platform/content/ContentSystem.h"
+#include "platform/render/RenderModule.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextureCache.h"
 #include "platform/watch/ErrorOverlay.h"
 #include "tools/LevelChoice.h"
 
@@ -107,11 +109,14 @@ TEST_F(LevelWatchTest, ASaveOfTheLevelFileRebuildsItAtItsOptionPicker) {
 TEST_F(LevelWatchTest, ASaveOfOneOfItsPicturesRebuildsItWithTheNewPicture) {
     const fs::path picture = content / "art/levels/icon_piggy.svg";
     auto sprite = [] { return OptionZero().FindChild("Start")->GetComponent<SpriteRenderer>()->sprite; };
+    TextureCache& textures = RenderModule::Current()->textures();
     const auto before = sprite();
-    WriteFile(picture, ReadFile(picture));
+    ASSERT_EQ(textures.Image(picture).width, 300);  // drawn once, so the window keeps its texture
+    WriteFile(picture, Replaced(ReadFile(picture), "width=\"300\" height=\"300\"", "width=\"320\" height=\"320\""));
     Step();
     EXPECT_EQ(watch->rebuilds(), 1);
     EXPECT_NE(sprite(), before);
+    EXPECT_EQ(textures.Image(picture).width, 320);
 }
 
 TEST_F(LevelWatchTest, FilesTheLevelIsNotBuiltFromAreIgnored) {

@@ -14,7 +14,8 @@ namespace {
 constexpr Color kBackdrop{0.12f, 0.02f, 0.04f, 0.88f};
 constexpr Color kTitle{1, 0.45f, 0.4f, 1};
 constexpr Color kLines{1, 1, 1, 1};
-constexpr float kPanelHeight = 900;  // the top of the screen: the stage below stays in sight
+constexpr float kPanelHeight = 760;  // the top of the screen: the stage below stays in sight
+constexpr float kTitleHeight = 120;  // two lines of the title
 }  // namespace
 
 ErrorOverlay& ErrorOverlay::Create(Runtime& runtime, const std::string& sortingLayer) {
@@ -27,10 +28,10 @@ ErrorOverlay& ErrorOverlay::Create(Runtime& runtime, const std::string& sortingL
     ErrorOverlay& overlay = root.AddComponent<ErrorOverlay>();
     SceneObject& panel = Face(runtime, root, "Panel", Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kPanelHeight}}, kBackdrop).sceneObject();
     overlay.panel_ = &panel;
-    overlay.title_ = &Label(runtime, panel, "Title", Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-80, 70}}, 44, kTitle,
+    overlay.title_ = &Label(runtime, panel, "Title", Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-80, kTitleHeight}}, 44, kTitle,
                             TextAnchor::UpperLeft);
     overlay.title_->bold = true;
-    overlay.lines_ = &Label(runtime, panel, "Errors", Box{{0, 0}, {1, 1}, {0.5f, 1}, {0, -110}, {-80, -140}}, 34, kLines,
+    overlay.lines_ = &Label(runtime, panel, "Errors", Box{{0, 0}, {1, 1}, {0.5f, 1}, {0, -60 - kTitleHeight}, {-80, -90 - kTitleHeight}}, 34, kLines,
                             TextAnchor::UpperLeft);
     panel.SetActive(false);
     return overlay;
