@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "foundation/Gen.h"
-#include "game/flow/DirectStart.h"
 #include "foundation/Singleton.h"
 #include "game/flow/PlayingData.h"
 #include "platform/audio/AudioClip.h"
