@@ -2,10 +2,12 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/RegisterGameTypes.h"
+#include "game/flow/DirectStart.h"
 #include "game/flow/GameStartup.h"
 #include "game/flow/ScreenRequests.h"
 #include "platform/app/Application.h"
@@ -13,17 +15,21 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputModule.h"
 #include "platform/sdk/SimulatedServices.h"
+#include "platform/watch/ErrorOverlay.h"
 #include "tools/AutoPlay.h"
+#include "tools/LevelChoice.h"
+#include "tools/LevelWatch.h"
 
 namespace {
 
-/// The level bots play the level list as the pointer; the run ends when they are through.
-AutoPlay& StartAutoPlay(engine::Application& app) {
+/// The level bots play the level list (or the one level asked for) as the pointer; the run ends
+/// when they are through.
+AutoPlay& StartAutoPlay(engine::Application& app, std::optional<int> onlyTemplate) {
     engine::Runtime& runtime = app.runtime();
     auto autoplay = std::make_unique<AutoPlay>(
         runtime.FindModule<engine::ContentSystem>()->root() / "bots",
         [](const std::string& line) { std::cout << line << std::endl; },
-        [&runtime](bool) { runtime.Quit(); });
+        [&runtime](bool) { runtime.Quit(); }, onlyTemplate);
     AutoPlay& player = *autoplay;
     runtime.FindModule<engine::InputModule>()->AddSource(std::move(autoplay));
     return player;
@@ -50,15 +56,31 @@ int main(int argc, char** argv) {
         ScreenRequests::SetHandlers(
             [&app](int width, int height, bool fullScreen) { app.RequestResolution(width, height, fullScreen); },
             [&app](int framesPerSecond) { app.RequestFrameRate(framesPerSecond); });
+        std::optional<LevelChoice> level;
+        if (options.level) {
+            try {
+                level = LevelChoice::Resolve(*app.runtime().FindModule<engine::ContentSystem>(), *options.level, options.option);
+            } catch (const LevelChoiceError& e) {
+                std::cerr << "pullpour: " << e.what() << "\n";
+                ScreenRequests::SetHandlers({}, {});
+                return 2;
+            }
+            DirectStart::Request(DirectStartRequest{level->templateIndex, options.option});
+            if (options.watch)
+                LevelWatch::Create(app.runtime(), *app.runtime().FindModule<engine::ContentSystem>(), level->templateIndex,
+                                   level->templatePath, engine::ErrorOverlay::Create(app.runtime(), app.topSortingLayer()));
+        }
         // A scene of its own replaces the start-up scene; the save store is needed either way.
         StartGame(app.runtime(), app.files(), !options.scene);
-        AutoPlay* autoplay = options.autoplay ? &StartAutoPlay(app) : nullptr;
+        AutoPlay* autoplay =
+            options.autoplay ? &StartAutoPlay(app, level ? std::optional<int>(level->templateIndex) : std::nullopt) : nullptr;
         int code = app.Run();
         if (autoplay) {
             if (!autoplay->done()) std::cout << "autoplay stopped before every level was played" << std::endl;
             code = autoplay->succeeded() ? 0 : 1;
         }
         StopGame();
+        DirectStart::Request(std::nullopt);
         ScreenRequests::SetHandlers({}, {});
         return code;
     } catch (const std::exception& e) {

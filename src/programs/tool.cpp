@@ -7,6 +7,7 @@
 //   pullpour-tool save show FILE | save write FILE LEVEL BONUS   reads or writes a progress record
 //   pullpour-tool screens OUTDIR                  a PNG of every screen at each phone size
 //   pullpour-tool [--content DIR] bake FILE...    runs the authoring builds of level files and stores their joints
+//   pullpour-tool [--content DIR] new-level NN "Description"   a new level file, its bot, its place in the level list
 //
 // --content names the content root that template and asset paths resolve against (default: the
 // source tree's content/). Exit codes: 0 done, 1 errors found, 2 bad command line.
@@ -27,6 +28,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/ui/EventSystemCheck.h"
 #include "tools/LevelBaker.h"
+#include "tools/NewLevelCommand.h"
 #include "tools/SaveCommand.h"
 #include "tools/ScreensCommand.h"
 
@@ -115,6 +117,8 @@ const Subcommand kSubcommands[] = {
     {"screens", "screens OUTDIR  a PNG of every screen at each phone size", [](const Options& o) { return RunScreensCommand(o.args, std::cout, std::cerr); }},
     {"bake", "bake FILE...   build the joints of a level's authoring components into the file",
      [](const Options& o) { return LevelBaker::RunCommand(o.args, o.content, std::cout, std::cerr); }},
+    {"new-level", "new-level NN \"Description\"   a new level with two options, its bot, and its place in the level list",
+     [](const Options& o) { return NewLevelCommand::Run(o.args, o.content, std::cout, std::cerr); }},
 };
 
 int Usage(std::ostream& out, int code) {

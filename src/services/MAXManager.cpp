@@ -66,7 +66,7 @@ void MAXManager::HideBannerAds() {
 }
 
 void MAXManager::ShowMRec() {
-    if (!BridgeController::AdsIgnored() && mrecController) mrecController->ShowMREC();
+    if (!BridgeController::AdsIgnored() && mrecController) mrecController->Show();
 }
 
 void MAXManager::HideMRec(bool showBanner) {

@@ -46,8 +46,10 @@ std::string NeverCame(int stage) {
 
 }  // namespace
 
-AutoPlay::AutoPlay(std::filesystem::path botsDir, Report report, Finished finished)
-    : botsDir_(std::move(botsDir)), report_(std::move(report)), finished_(std::move(finished)) {}
+AutoPlay::AutoPlay(std::filesystem::path botsDir, Report report, Finished finished, std::optional<int> onlyTemplate)
+    : botsDir_(std::move(botsDir)), report_(std::move(report)), finished_(std::move(finished)), onlyTemplate_(onlyTemplate) {
+    if (onlyTemplate_) stage_ = Stage::Picker;
+}
 
 void AutoPlay::Poll(int64_t frame, std::vector<InputEvent>& out) {
     if (stage_ == Stage::Done) return;
@@ -87,6 +89,11 @@ void AutoPlay::Advance() {
         case Stage::Picker:
             // A fresh copy at its option picker: the first one of the level, or the rebuild after a play.
             if (!level || level == copy_.get() || !Shown(play->levelOptionsUI)) return;
+            if (onlyTemplate_ && !script_) {
+                levelId_ = play->playingData.levelId;
+                const GameManager* manager = GameManager::instance();
+                atCounter_ = !play->playingData.isBonusLevel && manager && manager->userData.currentLevelId() == levelId_;
+            }
             if (!script_ && !LoadScript()) return;
             PickOption();
             return;
@@ -119,7 +126,8 @@ void AutoPlay::Advance() {
 
 bool AutoPlay::LoadScript() {
     GamePlay& play = *GamePlay::instance();
-    const std::string templatePath = ContentSystem::Current().templates().PathOf(play.levelPrefabs.at(levelId_)->sceneObject());
+    const Level& original = onlyTemplate_ ? *play.allLevels.at(*onlyTemplate_) : *play.levelPrefabs.at(levelId_);
+    const std::string templatePath = ContentSystem::Current().templates().PathOf(original.sceneObject());
     const std::filesystem::path file = LevelBotScript::FileFor(botsDir_, templatePath);
     try {
         script_ = LevelBotScript::Load(file, file.string());
@@ -186,14 +194,15 @@ bool AutoPlay::DeclineOverlay(GamePlay& play) {
 
 void AutoPlay::CompleteLevel() {
     GamePlay& play = *GamePlay::instance();
+    // A level opened away from the progress counter (--level) completes without moving it.
     std::optional<UserData> saved = SaveLoadSystem::Load<UserData>(UserData::Key, "");
-    if (!saved || saved->currentLevelId() != levelId_ + 1) {
+    if (atCounter_ && (!saved || saved->currentLevelId() != levelId_ + 1)) {
         Fail("the progress record was not saved at level " + std::to_string(levelId_ + 2));
         return;
     }
     report_(LevelName() + " complete in " + std::to_string(levelFrames_) + " frames");
     ++completed_;
-    if (levelId_ + 1 >= static_cast<int>(play.levelPrefabs.size()))
+    if (onlyTemplate_ || levelId_ + 1 >= static_cast<int>(play.levelPrefabs.size()))
         Finish(true);
     else
         Enter(Stage::Next);

@@ -5,7 +5,8 @@
 // button is pressed at its centre once a press there would land on it and it has come to rest
 // (screens animate in); a notice or offer in the way (no-adverts notice, bonus-level offer, item
 // chooser) is declined through its own closing button. It reports one line per level and stops
-// at the first level that does not complete.
+// at the first level that does not complete. Given one level template (pullpour --level N
+// --autoplay), it plays only that level, from the option picker the game opened it at.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -27,7 +28,7 @@ public:
     using Report = std::function<void(const std::string& line)>;
     using Finished = std::function<void(bool succeeded)>;
 
-    AutoPlay(std::filesystem::path botsDir, Report report, Finished finished = {});
+    AutoPlay(std::filesystem::path botsDir, Report report, Finished finished = {}, std::optional<int> onlyTemplate = std::nullopt);
 
     bool done() const { return stage_ == Stage::Done; }
     bool succeeded() const { return succeeded_; }          // every level of the list completed
@@ -47,7 +48,7 @@ private:
     void PressNext();                                 // the result screen's Next, once it can be pressed
     void Finish(bool succeeded);
     void Fail(const std::string& why);
-    bool LoadScript();                                // the bot of the level at levelId_, or the failure to read it
+    bool LoadScript();                                // the bot of the level being played, or the failure to read it
     std::string LevelName() const;                    // "level N", N from 1
 
     std::filesystem::path botsDir_;
@@ -58,6 +59,8 @@ private:
     int stageFrames_ = 0;                             // frames spent in the current stage
     int64_t levelFrames_ = 0;                         // frames since the level was opened
     int levelId_ = 0;
+    std::optional<int> onlyTemplate_;                 // the one template played, in allLevels
+    bool atCounter_ = true;                           // the level was the progress counter's when it opened
     std::optional<LevelBotScript> script_;            // the current level's bot
     size_t nextOption_ = 0;                           // the bot's next option entry
     int playingOption_ = -1;

@@ -343,6 +343,14 @@ TEST_F(AdFacadeTest, AHideCancelsTheShowThatAnEarlierLoadAskedFor) {
     RunSeconds(1);
     EXPECT_FALSE(max->mrecController->IsShowing);
     EXPECT_TRUE(max->bannerAdsController->IsShowing);
+TEST_F(AdFacadeTest, AnMRecThatLoadsAfterTheGameHidItStaysHiddenUntilTheGameAsksForIt) {
+    StartSdks();
+    bridge->HideMRec(true);  // a level opened before the MREC had loaded
+    maxSdk.mrec.loaded.Raise(kMRecUnit, MaxAdInfo{});
+    RunSeconds(2);
+    EXPECT_FALSE(max->mrecController->IsShowing);
+    bridge->ShowMRec();
+    EXPECT_TRUE(max->mrecController->IsShowing);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/Extension.h"
+#include "game/flow/DirectStart.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
+#include "game/flow/LevelOption.h"
 #include "game/interaction/Drager.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/TypeBuilder.h"
@@ -72,7 +74,10 @@ void GamePlay::Awake() {
             if (noAdsUI) noAdsUI->SetActive(true);
         });
     checkIds();
-    StartRoutine(showFirstAOA());
+    if (std::optional<DirectStartRequest> asked = DirectStart::Take())
+        StartRoutine(openLevelAskedFor(asked->templateIndex, asked->option));
+    else
+        StartRoutine(showFirstAOA());
 }
 
 void GamePlay::OnDestroy() {
@@ -93,6 +98,19 @@ Routine GamePlay::showFirstAOA() {
     SetActive(homeUI, true);
     ShowBanner();
     Log::Info("home screen shown");
+}
+
+Routine GamePlay::openLevelAskedFor(int templateIndex, std::optional<int> option) {
+    co_await NextFrame{};  // the play scene's objects have all started
+    ShowBanner();
+    if (!PlayTemplate(templateIndex)) co_return;
+    Level& level = *playingData.level;
+    if (!option) co_return;
+    if (*option >= static_cast<int>(level.playOptions.size()) || !level.playOptions[*option]) {
+        Log::Error("level template " + std::to_string(templateIndex) + " has no option " + std::to_string(*option));
+        co_return;
+    }
+    level.playOptions[*option]->Click();
 }
 
 // ---- level lists ----
@@ -159,6 +177,32 @@ void GamePlay::Play(int levelId, bool isBonusLevel, std::optional<std::vector<in
         chooseItemUI->SetData(pictures);
     }
     _OpenMrecOrBanner();
+}
+
+bool GamePlay::PlayTemplate(int templateIndex) {
+    if (templateIndex < 0 || templateIndex >= static_cast<int>(allLevels.size()) || !allLevels[templateIndex]) {
+        Log::Error("there is no level template " + std::to_string(templateIndex) + " in allLevels");
+        return false;
+    }
+    const Level* wanted = allLevels[templateIndex].get();
+    for (bool bonus : {false, true}) {
+        const auto& list = bonus ? levelBonusPrefabs : levelPrefabs;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].get() == wanted) {
+                Play(static_cast<int>(i), bonus, std::nullopt);
+                return true;
+            }
+    }
+    Log::Error("level template " + std::to_string(templateIndex) + " is in neither level list of the remote settings");
+    return false;
+}
+
+void GamePlay::ReplaceTemplate(int templateIndex, Level& fresh) {
+    const Level* old = allLevels.at(templateIndex).get();
+    allLevels[templateIndex] = &fresh;
+    for (auto* list : {&levelPrefabs, &levelBonusPrefabs})
+        for (Ref<Level>& entry : *list)
+            if (entry.get() == old) entry = &fresh;
 }
 
 void GamePlay::PlayCurrentLevel(bool isBonusLevel) {

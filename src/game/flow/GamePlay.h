@@ -80,6 +80,8 @@ public:
     void LevelBack(bool complete);                   // under the fade: rebuild at the option picker, then Complete if asked
     void Skip();                                     // the counter up, the next level at once
     void ClearLevel();                               // destroys the live copy
+    bool PlayTemplate(int templateIndex);            // Play of the list entry made from allLevels[templateIndex]; false, logged, when no list has it
+    void ReplaceTemplate(int templateIndex, Level& fresh);  // allLevels and both lists use the fresh template in its place
 
     // Screens.
     void PressPlay();                                // the home screen's Play
@@ -107,6 +109,7 @@ public:
 private:
     void checkIds();                                 // rebuilds both lists, unless a level is live
     engine::Routine showFirstAOA();
+    engine::Routine openLevelAskedFor(int templateIndex, std::optional<int> option);  // instead of the home screen
     void Fade(std::function<void()> fullBlindCallback);  // the scene-change fade with this controller's durations
     static std::vector<int> ParseIds(const std::string& key, const std::string& json);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/flow/DirectStart.h"
 #include "platform/content/SceneManager.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/core/Log.h"
@@ -26,6 +27,13 @@ void Loading::_loadData() {
     if (slider) {
         slider->maxValue = 100;
         slider->SetValue(0);
+    }
+    if (DirectStart::Requested()) {
+        // A level asked for at launch: its designer waits for no bar.
+        if (bridge) bridge->IsLoading = false;
+        engine::Log::Info("loading the play scene at once for the level asked for");
+        engine::SceneManager::Current().LoadScene(kPlayScene);
+        return;
     }
     StartRoutine(loading());
 }

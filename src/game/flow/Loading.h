@@ -3,6 +3,7 @@
 // for a nominal 8 s (20 at 5 per second, a short pause, a dash to 80, a pause, a crawl to 85,
 // then whatever pause completes the 8 s), then loads the play scene in the background and lets
 // the bar follow that load to 100. While it runs no app-open advert shows on a return to the app.
+// When a level was asked for at launch (DirectStart) it loads the play scene at once instead.
 #include <memory>
 
 #include "platform/content/AsyncOperation.h"

@@ -41,7 +41,8 @@ Application::Application(const CommandLine& options)
         clock = std::make_unique<RealFrameClock>();
     runtime_ = std::make_unique<Runtime>(std::move(clock));
     runtime_->AddModule<InputModule>();
-    PhysicsLayerTable layers = PhysicsLayerTable::Load(PhysicsLayerTable::DefaultFile());
+    const std::filesystem::path contentRoot = options.content ? std::filesystem::path(*options.content) : PP_CONTENT_DIR;
+    PhysicsLayerTable layers = PhysicsLayerTable::Load(contentRoot / PhysicsLayerTable::DefaultFile().filename());
     layers.ApplyNames();
     auto& physics = runtime_->AddModule<PhysicsWorld>(PhysicsSettings{.layers = layers.matrix});
     runtime_->AddModule<ColliderPointerModule>(physics);
@@ -52,10 +53,10 @@ Application::Application(const CommandLine& options)
     frontEnd_ = std::make_unique<WindowFrontEnd>(*runtime_, !headless_);
     ads_ = std::make_unique<SimulatedAds>(options.ads, options.seed.value_or(kDefaultSeed), headless_);
     runtime_->AddModule<SimulatedAdsModule>(*ads_);
-    AdOverlay::Create(*runtime_, ads_->player(), ads_->board(), ads_->consentDialog(),
-                      SortingLayerTable::Read(SortingLayerTable::DefaultFile()).back(), !headless_);
+    topSortingLayer_ = SortingLayerTable::Read(contentRoot / SortingLayerTable::DefaultFile().filename()).back();
+    AdOverlay::Create(*runtime_, ads_->player(), ads_->board(), ads_->consentDialog(), topSortingLayer_, !headless_);
     if (!headless_) ads_->WatchWindow();
-    ContentSystem::Install(*runtime_);
+    ContentSystem::Install(*runtime_, contentRoot);
     if (options.scene) SceneManager::Current().LoadSceneFile(*options.scene);
     Log::Info(std::string("Pull & Pour ") + PP_VERSION + " started " + (headless_ ? "headless" : "windowed") +
               ", data folder " + files_->root().string());

@@ -2,6 +2,7 @@
 // Application: the process around the runtime — data folder, log file, settings store, the
 // frame clock for the mode, and the frame loop until quit or the frame budget.
 #include <memory>
+#include <string>
 
 #include "platform/app/CommandLine.h"
 #include "platform/core/Runtime.h"
@@ -22,6 +23,7 @@ public:
     PlayerSettings& settings() { return *settings_; }
     bool headless() const { return headless_; }
     SimulatedAds& ads() { return *ads_; }  // the installed advert SDKs; the game uses MediationAds::Current() etc.
+    const std::string& topSortingLayer() const { return topSortingLayer_; }  // where overlays over the game draw
     int Run();  // frames until Quit or the --frames budget; the exit code
 
     /// The game's rendering resolution becomes the drawable's logical size; full screen only
@@ -32,6 +34,7 @@ public:
 private:
     CommandLine options_;
     bool headless_;
+    std::string topSortingLayer_;
     std::unique_ptr<Files> files_;
     std::unique_ptr<PlayerSettings> settings_;
     std::unique_ptr<SimulatedAds> ads_;  // outlives the runtime, whose objects hold its adverts and subscriptions

@@ -26,4 +26,22 @@ std::shared_ptr<const void> AssetCache::Load(std::type_index type, std::string_v
     return value;
 }
 
+AssetCache::Entries AssetCache::SetAside(std::string_view path) {
+    Entries taken;
+    for (auto it = loaded_.begin(); it != loaded_.end();) {
+        if (it->first.second == path) {
+            taken.insert(*it);
+            it = loaded_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return taken;
+}
+
+void AssetCache::PutBack(std::string_view path, Entries old) {
+    SetAside(path);
+    loaded_.merge(old);
+}
+
 }  // namespace engine

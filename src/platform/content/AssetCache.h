@@ -19,9 +19,16 @@ public:
     /// or a loader that fails.
     std::shared_ptr<const void> Load(std::type_index type, std::string_view path);
 
+    using Entries = std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>>;
+    /// Forgets every loaded asset of that file, so the next Load reads it again, and hands them
+    /// back. Objects already holding them keep them.
+    Entries SetAside(std::string_view path);
+    /// Makes `old` the assets of that file again, in place of any loaded meanwhile.
+    void PutBack(std::string_view path, Entries old);
+
 private:
     std::filesystem::path root_;
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> loaded_;
+    Entries loaded_;
 };
 
 }  // namespace engine

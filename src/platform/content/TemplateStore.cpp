@@ -37,6 +37,23 @@ Template TemplateStore::Load(std::string_view path) {
     return loaded;
 }
 
+Template TemplateStore::SetAside(std::string_view path) {
+    auto it = loaded_.find(path);
+    if (it == loaded_.end()) return {};
+    Template old = it->second;
+    loaded_.erase(it);
+    return old;
+}
+
+void TemplateStore::PutBack(std::string_view path, const Template& old) {
+    auto it = loaded_.find(path);
+    if (it != loaded_.end()) {
+        if (it->second.root() && it->second.root() != old.root()) content_.runtime().DestroyImmediate(*it->second.root());
+        loaded_.erase(it);
+    }
+    if (old) loaded_[std::string(path)] = old;
+}
+
 bool TemplateStore::Contains(const SceneObject& object) const { return object.scene() == &scene_; }
 
 std::string TemplateStore::PathOf(const SceneObject& root) const {

@@ -27,6 +27,13 @@ public:
     std::string PathOf(const SceneObject& root) const;  // the path of a template's root; empty for any other object
     size_t size() const { return loaded_.size(); }
 
+    /// Forgets the template at path, so the next Load reads its file again, and hands back what
+    /// was loaded (none when nothing was). Its objects stay in the store's scene, since live
+    /// objects may still refer to them.
+    Template SetAside(std::string_view path);
+    /// Makes `old` the template at its path again; a template loaded there meanwhile is destroyed.
+    void PutBack(std::string_view path, const Template& old);
+
 private:
     ContentSystem& content_;
     Scene& scene_;

@@ -78,4 +78,6 @@ const Texture& TextureCache::Get(const std::filesystem::path& file, int pixelWid
 
 void TextureCache::Clear() { entries.clear(); }
 
+void TextureCache::Forget(const std::filesystem::path& file) { entries.erase(file.lexically_normal().string()); }
+
 }  // namespace engine

@@ -25,6 +25,7 @@ public:
     const Texture& Get(const std::filesystem::path& file, int pixelWidth,
                        int pixelHeight);                         // SVG fitted into the bucketed size; PNG as is
     void Clear();                                                // drops every texture
+    void Forget(const std::filesystem::path& file);              // drops that file's, so the next use reads it again
     static int Bucket(int pixels);                               // the size a request is rasterised at
 
 private:

@@ -33,12 +33,14 @@ void MAX_MREC::InitializeMRecAds() {
 void MAX_MREC::onLoaded() {
     loaded = true;
     engine::Log::Info("mrec loadeddddddddddddddddddddddd");
-    if (isActiveAndEnabled()) pendingShow_ = StartRoutine(showSoon());
+    if (isActiveAndEnabled()) StartRoutine(showSoon());
 }
 
 engine::Routine MAX_MREC::showSoon() {
     co_await engine::WaitSeconds{kShowDelay};
-    ShowMREC();
+    // A load that lands after the game hid the MREC (a level opened before it loaded) would
+    // otherwise cover the level.
+    if (!held) ShowMREC();
 }
 
 void MAX_MREC::loadFailed(const engine::MediationError& error) {
@@ -59,10 +61,13 @@ void MAX_MREC::ShowMREC() {
     }
 }
 
+void MAX_MREC::Show() {
+    held = false;
+    ShowMREC();
+}
+
 void MAX_MREC::HideMREC() {
-    // A show a load asked for before this hide would bring the rectangle back over a screen that
-    // has just put it away.
-    StopRoutine(pendingShow_);
+    held = true;
     if (!IsShowing) return;
     IsShowing = false;
     if (engine::MediationAds* sdk = engine::MediationAds::Current()) {

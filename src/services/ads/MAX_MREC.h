@@ -20,9 +20,11 @@ public:
 
     bool loaded = false;                            // some load has succeeded; never cleared
     bool IsShowing = false;                         // the MREC is on screen
+    bool held = false;                              // the game hid it: a load does not show it until the game asks again
 
     void InitializeMRecAds();  // creates the MREC, hidden, and activates this object
     void ShowMREC();           // unless off, inactive, ignored, shown already or never loaded
+    void Show();               // the game asks for it: no longer held, then ShowMREC
     void HideMREC();           // if shown; stops the auto-refresh
 
     static void Reflect(engine::TypeBuilder<MAX_MREC>& t);
@@ -31,7 +33,6 @@ private:
     void onLoaded();
     void loadFailed(const engine::MediationError& error);
     engine::Routine showSoon();
-    engine::RoutineHandle pendingShow_;  // the show a load asked for, until it runs or a hide cancels it
 
     std::vector<engine::SdkSubscription> subscriptions_;
 };

@@ -3,7 +3,9 @@
 // the level bots solve the puzzles themselves in tests/levels), the result screen's Next button
 // opens the second level, and the progress is saved.
 #include "FlowRig.h"
+#include "game/flow/DirectStart.h"
 #include "game/flow/GameStartup.h"
+#include "game/flow/Level.h"
 #include "platform/input/InputModule.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiModule.h"
@@ -14,7 +16,10 @@ namespace {
 
 class GameStartupTest : public FlowRig {
 protected:
-    ~GameStartupTest() override { StopGame(); }
+    ~GameStartupTest() override {
+        StopGame();
+        DirectStart::Request(std::nullopt);
+    }
 
     /// Frames until the condition holds, at most `limit`; whether it came.
     bool RunUntil(const std::function<bool()>& done, int limit = 600) {
@@ -59,6 +64,25 @@ TEST_F(GameStartupTest, StartsInTheStartUpSceneAndShowsTheHomeScreenOfThePlaySce
     EXPECT_EQ(GameManager::instance()->sceneObject().scene(), &runtime.persistentScene());
     EXPECT_TRUE(log.Contains(LogLevel::Info, "loading the play scene"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "home screen shown"));
+}
+
+TEST_F(GameStartupTest, ALevelAskedForAtLaunchOpensInItsOptionWithoutTheLoadingBarOrTheHomeScreen) {
+    DirectStart::Request(DirectStartRequest{2, 1});
+    StartGame(runtime, files);
+    // The bar alone takes 8 s; the play scene comes within a second.
+    ASSERT_TRUE(RunUntil([] { return GamePlay::instance() != nullptr; }, 60)) << Problems();
+    GamePlay& play = *GamePlay::instance();
+    bool homeShown = false;
+    ASSERT_TRUE(RunUntil([&] {
+        homeShown = homeShown || Shown(play.homeUI);
+        const Level* level = play.playingData.level.get();
+        return level && Shown(level->playScenes.at(1)) && Shown(play.ingameplayUI);
+    })) << Problems();
+    EXPECT_FALSE(homeShown);
+    EXPECT_EQ(play.playingData.level->sceneObject().name(), "Level 02");
+    EXPECT_EQ(play.playingData.levelId, 2);
+    EXPECT_FALSE(DirectStart::Requested());  // a later play scene starts as normal
+    EXPECT_FALSE(log.Contains(LogLevel::Info, "home screen shown"));
 }
 
 TEST_F(GameStartupTest, ThePlaySceneOpenedAloneGoesThroughTheStartUpSceneFirst) {
