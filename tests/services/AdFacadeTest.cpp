@@ -343,6 +343,8 @@ TEST_F(AdFacadeTest, AHideCancelsTheShowThatAnEarlierLoadAskedFor) {
     RunSeconds(1);
     EXPECT_FALSE(max->mrecController->IsShowing);
     EXPECT_TRUE(max->bannerAdsController->IsShowing);
+}
+
 TEST_F(AdFacadeTest, AnMRecThatLoadsAfterTheGameHidItStaysHiddenUntilTheGameAsksForIt) {
     StartSdks();
     bridge->HideMRec(true);  // a level opened before the MREC had loaded
