@@ -68,6 +68,7 @@ void StandBody::Reflect(TypeBuilder<StandBody>& t) {
         .Field("bodyBalances", &StandBody::bodyBalances)
         .Field("readyEvt", &StandBody::readyEvt)
         .Field("exciting", &StandBody::exciting)
+        .Field("exciteTime", &StandBody::exciteTime)
         .Method("Active", &StandBody::Active)
         .Method("Ready", &StandBody::Ready)
         .Method("Scare", &StandBody::Scare)
