@@ -9,6 +9,7 @@
 #include "game/toolkit/ragdoll/StandBody.h"
 #include "game/toolkit/ragdoll/WalkStep.h"
 #include "platform/core/Math.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/SpringJoint2D.h"
 
@@ -249,6 +250,46 @@ TEST_F(WalkStepTest, TheFootMovesAtLeastAStepsLengthPerSecondAndStepsUpwardForBo
     Frames(6);
     EXPECT_GT(foot->position().y, 0);
     EXPECT_NEAR(step.stepTime - before, 6 / 60.0f / step.stepDist, 0.02f);  // minVel: 1 per second
+}
+
+// A paused game has frames of no time, and a step length of 0 would divide by zero: the foot
+// stays where it is, never at a position that is not a number.
+TEST_F(WalkStepTest, PausedFramesAndAZeroStepLengthLeaveTheFootWhereItIs) {
+    WalkStep& step = Walker();
+    Time::timeScale = 0;
+    step.sceneObject().SetPosition(Vec3(2, 0, 0));
+    Frames(3);
+    Time::timeScale = 1;
+    EXPECT_FALSE(step.canStep);
+    EXPECT_EQ(foot->position(), Vec3(0, 0, 0));
+    Frames(1);  // time runs again: the step the pause held back starts
+    EXPECT_TRUE(step.canStep);
+    EXPECT_TRUE(std::isfinite(foot->position().x) && std::isfinite(foot->position().y));
+
+    WalkStep& still = Walker();
+    still.stepMinRange = 0;
+    still.sceneObject().SetPosition(Vec3(3, 1, 0));
+    Frames(5);
+    EXPECT_FALSE(still.canStep);
+    EXPECT_TRUE(std::isfinite(foot->position().x) && std::isfinite(foot->position().y));
+}
+
+TEST_F(RagdollTest, ChatterWaitsTwoToThreeAndAHalfSecondsBetweenClipsUntilSwitchedOff) {
+    BodyBalance& limb = Limb("Limb", {0, 1}, 10);
+    StandBody& stand = Character(limb, {0, 0.1f});  // no clips: chatter plays nothing
+    Frames(1);
+    stand.Exciting(true);
+    EXPECT_TRUE(stand.exciting);
+    EXPECT_GE(stand.exciteTime, StandBody::kExciteMin);
+    EXPECT_LE(stand.exciteTime, StandBody::kExciteMax);
+    const float first = stand.exciteTime;
+    Seconds(first + 0.1);  // one chatter due: a new wait is drawn
+    EXPECT_GT(stand.exciteTime, StandBody::kExciteMin - 0.2f);
+    EXPECT_LE(stand.exciteTime, StandBody::kExciteMax);
+    stand.Exciting(false);
+    const float left = stand.exciteTime;
+    Seconds(1);
+    EXPECT_EQ(stand.exciteTime, left);  // the timer stands while switched off
 }
 
 TEST_F(RagdollTest, CenterPointFollowsTheAverageOfItsPoints) {
