@@ -128,6 +128,32 @@ TEST_F(RagdollTest, ProbesOnTheGroundNeverBalanceWhileTheLogicIsOff) {
     EXPECT_EQ(limb.targetForce, 10);
 }
 
+TEST_F(RagdollTest, SwitchedOffAndOnAgainWhileStandingHeBalancesAgainAtTheNextStep) {
+    BodyBalance& limb = Limb("Limb", {0, 1}, 10);
+    StandBody& stand = Character(limb, {0, 0.1f});
+    GroundAt({0, -0.5f});
+    Steps(2);
+    ASSERT_TRUE(stand.balancing());
+    for (bool byObject : {false, true}) {
+        SCOPED_TRACE(byObject);
+        if (byObject) {
+            stand.sceneObject().SetActive(false);
+        } else {
+            stand.Active(false);
+        }
+        EXPECT_FALSE(stand.balancing());
+        EXPECT_EQ(limb.targetForce, 0);
+        if (byObject) {
+            stand.sceneObject().SetActive(true);
+        } else {
+            stand.Active(true);
+        }
+        Steps(1);
+        EXPECT_TRUE(stand.balancing());
+        EXPECT_EQ(limb.targetForce, 10);
+    }
+}
+
 TEST_F(RagdollTest, ReadyLetsGoOfTheAnchorAndMovesTheCharacterOntoTheReadyLayer) {
     BodyBalance& limb = Limb("Limb", {0, 1}, 10);
     StandBody& stand = Character(limb, {0, 0.1f});

@@ -9,7 +9,7 @@ using namespace engine;
 
 void StandBody::OnEnable() { standActive = true; }
 
-void StandBody::OnDisable() { SetLimbs(false); }
+void StandBody::OnDisable() { StopBalancing(); }
 
 void StandBody::FixedUpdate() {
     if (!standActive) return;
@@ -29,7 +29,7 @@ void StandBody::Update() {
 
 void StandBody::Active(bool value) {
     standActive = value;
-    if (!value) SetLimbs(false);
+    if (!value) StopBalancing();
 }
 
 void StandBody::Ready() {
@@ -51,6 +51,13 @@ bool StandBody::Grounded() const {
     for (const Ref<SceneObject>& point : groundCheckPoints)
         if (point && Physics2D::OverlapCircle(point->position().xy(), checkRad, standingLM)) return true;
     return false;
+}
+
+// Limp, and not standing either: switched on again on the ground, the next probe stands him up
+// instead of leaving him limp until he is lifted and put down.
+void StandBody::StopBalancing() {
+    balancing_ = false;
+    SetLimbs(false);
 }
 
 void StandBody::SetLimbs(bool active) {

@@ -35,11 +35,11 @@ public:
     bool balancing() const { return balancing_; }  // the character stands
 
     void OnEnable() override;     // standActive
-    void OnDisable() override;    // every limb goes limp
+    void OnDisable() override;    // every limb goes limp; not standing
     void FixedUpdate() override;  // the ground check
     void Update() override;       // the chatter timer
 
-    void Active(bool value);      // switches the balancing logic; off makes every limb go limp
+    void Active(bool value);      // switches the balancing logic; off makes every limb go limp and clears balancing
     void Ready();                 // lets go of the anchor, moves onto the ready layer, readyEvt
     void Scare();                 // scareClip at once, full volume
     void Exciting(bool value);    // chatter on (from 2 to 3.5 s away) or off
@@ -48,6 +48,7 @@ public:
 
 private:
     bool Grounded() const;        // some probe finds a collider of standingLM
+    void StopBalancing();
     void SetLimbs(bool active);
 
     bool balancing_ = false;
