@@ -43,6 +43,11 @@
 #include "game/toolkit/joints/JointBreakCheck.h"
 #include "game/toolkit/joints/JointRotate.h"
 #include "game/toolkit/joints/TubeJoint.h"
+#include "game/toolkit/ragdoll/BodyBalance.h"
+#include "game/toolkit/ragdoll/BodyCorrect.h"
+#include "game/toolkit/ragdoll/CenterPoint.h"
+#include "game/toolkit/ragdoll/StandBody.h"
+#include "game/toolkit/ragdoll/WalkStep.h"
 #include "game/toolkit/sensors/ActiveCountSensor.h"
 #include "game/toolkit/sensors/AreaKill.h"
 #include "game/toolkit/sensors/AreaTrigger.h"
@@ -101,6 +106,11 @@ void RegisterGameTypes() {
         RegisterType<JointBreakCheck, engine::Behaviour>("JointBreakCheck");
         RegisterType<JointRotate, engine::Behaviour>("JointRotate");
         RegisterType<TubeJoint, engine::Behaviour>("TubeJoint");
+        RegisterType<BodyBalance, engine::Behaviour>("BodyBalance");
+        RegisterType<BodyCorrect, engine::Behaviour>("BodyCorrect");
+        RegisterType<CenterPoint, engine::Behaviour>("CenterPoint");
+        RegisterType<StandBody, QUADEO>("StandBody");
+        RegisterType<WalkStep, engine::Behaviour>("WalkStep");
         RegisterType<Game::ActiveCountSensor, engine::Behaviour>("Game.ActiveCountSensor");
         RegisterType<AreaKill, engine::Behaviour>("AreaKill");
         RegisterType<AreaTrigger, engine::Behaviour>("AreaTrigger");

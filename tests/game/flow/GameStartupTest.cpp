@@ -2,6 +2,8 @@
 // into the first level, its options are played through (finished as their content finishes them;
 // the level bots solve the puzzles themselves in tests/levels), the result screen's Next button
 // opens the second level, and the progress is saved.
+#include <filesystem>
+
 #include "FlowRig.h"
 #include "game/flow/DirectStart.h"
 #include "game/flow/GameStartup.h"
@@ -58,8 +60,12 @@ TEST_F(GameStartupTest, StartsInTheStartUpSceneAndShowsTheHomeScreenOfThePlaySce
     ASSERT_TRUE(RunUntil([] { return GamePlay::instance() != nullptr; })) << Problems();
     GamePlay& play = *GamePlay::instance();
     EXPECT_TRUE(Shown(play.homeUI));
-    EXPECT_EQ(play.allLevels.size(), 5u);
-    EXPECT_EQ(play.levelPrefabs.size(), 5u);
+    // Every level file in the content is in the list, and the default order plays them all.
+    size_t levelFiles = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(PP_CONTENT_DIR) / "levels"))
+        levelFiles += entry.path().extension() == ".json";
+    EXPECT_EQ(play.allLevels.size(), levelFiles);
+    EXPECT_EQ(play.levelPrefabs.size(), levelFiles);
     EXPECT_EQ(runtime.Find("Loading"), nullptr);  // the start-up scene is gone
     EXPECT_EQ(GameManager::instance()->sceneObject().scene(), &runtime.persistentScene());
     EXPECT_TRUE(log.Contains(LogLevel::Info, "loading the play scene"));
