@@ -154,6 +154,23 @@ TEST_F(LevelTest, FinishPlayShowsTheMarkerReportsAndFinishesAfterTheDelayOnce) {
     EXPECT_EQ(level.playedIds(), std::vector<int>{0});
 }
 
+TEST_F(LevelTest, TheCompletionMarkOfAFinishedOptionGoesWhenTheNextPlayStarts) {
+    Level& level = PlayOne();
+    GamePlay& play = *GamePlay::instance();
+    level.playOptions[1]->Click();
+    RunFade();
+    level._finishPlay(0.0f);
+    ASSERT_TRUE(Shown(play.completedObj));
+    Frames(2);   // the play ends
+    RunFade();   // and the level is rebuilt under the fade
+    ASSERT_TRUE(play.playingData.level);
+    Level& rebuilt = *play.playingData.level;
+    rebuilt.playOptions[0]->Click();
+    RunFade();
+    EXPECT_EQ(rebuilt.playingId(), 0);
+    EXPECT_FALSE(Shown(play.completedObj));
+}
+
 TEST_F(LevelTest, CompleteCheckerFinishesTwoSecondsAfterTheRequiredCount) {
     Level& level = PlayOne();
     level.playOptions[1]->Click();
