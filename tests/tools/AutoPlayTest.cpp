@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -22,6 +23,8 @@
 #include "platform/content/ContentSystem.h"
 #include "platform/audio/WavFile.h"
 #include "platform/input/InputModule.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "game/screens/ChooseItemUI.h"
 #include "game/screens/LevelBonusUI.h"
 
@@ -87,6 +90,23 @@ TEST_F(AutoPlayTest, EveryBotPlaysEveryOptionOfItsLevelAndOptionZeroLast) {
         EXPECT_EQ(*played.rbegin() + 1, static_cast<int>(level->playOptions.size())) << path;
         EXPECT_EQ(script.options.back().option, 0) << path << ": option 0 completes the level, so it is played last";
     }
+}
+
+TEST_F(AutoPlayTest, TheDoorOfTheKeyOptionStandsOnTheFloor) {
+    StartGame(app.runtime(), app.files());
+    while (!GamePlay::instance()) app.runtime().Step();
+    const Level& level = *GamePlay::instance()->allLevels.at(0);
+    SceneObject* door = level.sceneObject().FindChild("Play 0/Door");
+    SceneObject* floor = level.sceneObject().FindChild("Play 0/Floor");
+    ASSERT_TRUE(door && floor);
+    const Sprite& art = *door->GetComponent<SpriteRenderer>()->sprite;
+    std::ifstream svg(art.file);
+    const std::string text((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
+    std::smatch height;  // the picture's own height, on its svg element
+    ASSERT_TRUE(std::regex_search(text, height, std::regex(R"re(height="([0-9.]+)")re"))) << art.file;
+    const float bottom = door->position().y - std::stof(height[1]) / art.pixelsPerUnit * art.pivot.y;
+    const BoxCollider2D& ground = *floor->GetComponent<BoxCollider2D>();
+    EXPECT_NEAR(bottom, floor->position().y + ground.offset().y + ground.size().y / 2, 0.05f);
 }
 
 TEST_F(AutoPlayTest, ABotThatDoesNotSolveItsLevelIsReportedAndTheProgressStays) {
