@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -107,6 +108,37 @@ TEST_F(AutoPlayTest, TheDoorOfTheKeyOptionStandsOnTheFloor) {
     const float bottom = door->position().y - std::stof(height[1]) / art.pixelsPerUnit * art.pivot.y;
     const BoxCollider2D& ground = *floor->GetComponent<BoxCollider2D>();
     EXPECT_NEAR(bottom, floor->position().y + ground.offset().y + ground.size().y / 2, 0.05f);
+}
+
+TEST_F(AutoPlayTest, TheBathDrainsInsideItsTubWhenItsBotPullsThePlug) {
+    StartGame(app.runtime(), app.files());
+    auto player = std::make_unique<AutoPlay>(GameBots(), [this](const std::string& line) { lines.push_back(line); });
+    app.runtime().FindModule<InputModule>()->AddSource(std::move(player));
+    // The drops still in play, in the tub and out of it.
+    auto drops = [](const Level& level) {
+        std::pair<int, int> inAndOut{0, 0};
+        SceneObject* water = level.sceneObject().FindChild("Play 1/Water");
+        for (size_t i = 0; water && i < water->childCount(); ++i) {
+            const SceneObject& drop = *water->GetChild(i);
+            if (!drop.activeInHierarchy()) continue;
+            const Vec3 p = drop.position();
+            const bool inTub = std::fabs(p.x) < 2 && p.y > -3.8f && p.y < -0.7f;
+            ++(inTub ? inAndOut.first : inAndOut.second);
+        }
+        return inAndOut;
+    };
+    std::optional<std::pair<int, int>> atMark, atEnd;
+    for (int frame = 0; frame < kLevelFrameBudget && !atEnd; ++frame) {
+        app.runtime().Step();
+        GamePlay* play = GamePlay::instance();
+        Level* level = play ? play->playingData.level.get() : nullptr;
+        if (!level || level->playingId() != 1 || level->playScenes.size() < 2 || !level->playScenes[1]->activeSelf()) continue;
+        if (!atMark && play->completedObj && play->completedObj->activeSelf()) atMark = drops(*level);
+        if (atMark && !level->playedIds().empty()) atEnd = drops(*level);
+    }
+    ASSERT_TRUE(atMark && atEnd) << "the bath never drained";
+    EXPECT_LE(atMark->second, 4) << "drops thrown out of the tub";
+    EXPECT_EQ(atEnd->first, 0) << "drops left in the tub when the play ends";
 }
 
 TEST_F(AutoPlayTest, ABotThatDoesNotSolveItsLevelIsReportedAndTheProgressStays) {
