@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/RegisterGameTypes.h"
+#include "game/flow/LevelHintCheck.h"
 #include "platform/audio/AudioError.h"
 #include "platform/audio/RenderRecipes.h"
 #include "platform/content/ContentChecker.h"
@@ -49,6 +50,7 @@ int Check(const Options& options) {
     checker.AddSceneRule([](const std::string& scene, engine::SceneObject& root) {
         return engine::EventSystemCheck::Problem(scene, {&root});
     });
+    checker.AddFolderRule("levels", [](const std::string&, engine::SceneObject& root) { return LevelHintCheck::Problem(root); });
     auto errors = checker.Check(paths);
     for (const auto& e : errors) std::cout << e.what() << "\n";
     return errors.empty() ? 0 : 1;

@@ -2,6 +2,7 @@
 #include "game/flow/CheGoLvl.h"
 #include "game/flow/CompleteChecker.h"
 #include "game/flow/EventCounter.h"
+#include "game/flow/LevelHintCheck.h"
 #include "game/flow/Tut.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -169,6 +170,17 @@ TEST_F(LevelTest, TheCompletionMarkOfAFinishedOptionGoesWhenTheNextPlayStarts) {
     RunFade();
     EXPECT_EQ(rebuilt.playingId(), 0);
     EXPECT_FALSE(Shown(play.completedObj));
+}
+
+TEST_F(LevelTest, TheContentCheckNamesTheFirstOptionWithoutAHint) {
+    Level& level = LevelTemplate(2);
+    level.playOptions[0]->desciption = "Pull the plug";
+    level.playOptions[1]->hint = &runtime.CreateObject("Hint", level.playScenes[1].get());
+    const std::optional<std::string> problem = LevelHintCheck::Problem(level.sceneObject());
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(*problem, level.sceneObject().name() + ": option 0 (\"Pull the plug\") has no hint");
+    level.playOptions[0]->hint = &runtime.CreateObject("Hint", level.playScenes[0].get());
+    EXPECT_FALSE(LevelHintCheck::Problem(level.sceneObject()));
 }
 
 TEST_F(LevelTest, CompleteCheckerFinishesTwoSecondsAfterTheRequiredCount) {
