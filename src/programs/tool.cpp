@@ -6,6 +6,7 @@
 //   pullpour-tool [--content DIR] synth           renders the sound recipes of audio/ to WAV files beside them
 //   pullpour-tool save show FILE | save write FILE LEVEL BONUS   reads or writes a progress record
 //   pullpour-tool screens OUTDIR                  a PNG of every screen at each phone size
+//   pullpour-tool levels OUTDIR                   a PNG of every option of every level in play
 //   pullpour-tool [--content DIR] bake FILE...    runs the authoring builds of level files and stores their joints
 //
 // --content names the content root that template and asset paths resolve against (default: the
@@ -28,6 +29,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/ui/EventSystemCheck.h"
 #include "tools/LevelBaker.h"
+#include "tools/LevelsCommand.h"
 #include "tools/SaveCommand.h"
 #include "tools/ScreensCommand.h"
 
@@ -115,6 +117,7 @@ const Subcommand kSubcommands[] = {
     {"synth", "synth          render the sound recipes in audio/ to WAV files", Synth},
     {"save", "save show FILE | save write FILE LEVEL BONUS   read or write a progress record", Save},
     {"screens", "screens OUTDIR  a PNG of every screen at each phone size", [](const Options& o) { return RunScreensCommand(o.args, std::cout, std::cerr); }},
+    {"levels", "levels OUTDIR  a PNG of every option of every level in play", [](const Options& o) { return RunLevelsCommand(o.args, std::cout, std::cerr); }},
     {"bake", "bake FILE...   build the joints of a level's authoring components into the file",
      [](const Options& o) { return LevelBaker::RunCommand(o.args, o.content, std::cout, std::cerr); }},
 };
