@@ -20,7 +20,7 @@ struct Pair {
     bool Equals(const Pair* other) const { return other && Equals(*other); }  // never equal to none
     bool operator==(const Pair& other) const { return Equals(other); }
     size_t GetHashCode() const {
-        size_t h1 = std::hash<K>{}(t1), h2 = std::hash<V>{}(t2);
+        size_t h1 = MemberHash(t1), h2 = MemberHash(t2);
         return h1 ^ (h2 + 0x9e3779b97f4a7c15ull + (h1 << 6) + (h1 >> 2));
     }
 
@@ -33,6 +33,15 @@ private:
     template <class T>
     static bool MemberEquals(const T& a, const T& b) {
         return a == b;
+    }
+    // Absent handles hash alike, as they compare equal.
+    template <class T>
+    static size_t MemberHash(const engine::Ref<T>& r) {
+        return r ? std::hash<engine::Ref<T>>{}(r) : 0;
+    }
+    template <class T>
+    static size_t MemberHash(const T& v) {
+        return std::hash<T>{}(v);
     }
 };
 

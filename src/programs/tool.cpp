@@ -6,6 +6,7 @@
 //   pullpour-tool [--content DIR] synth           renders the sound recipes of audio/ to WAV files beside them
 //   pullpour-tool save show FILE | save write FILE LEVEL BONUS   reads or writes a progress record
 //   pullpour-tool screens OUTDIR                  a PNG of every screen at each phone size
+//   pullpour-tool levels OUTDIR                   a PNG of every option of every level in play
 //   pullpour-tool [--content DIR] bake FILE...    runs the authoring builds of level files and stores their joints
 //   pullpour-tool [--content DIR] new-level NN "Description"   a new level file, its bot, its place in the level list
 //
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "game/RegisterGameTypes.h"
+#include "game/flow/LevelHintCheck.h"
 #include "platform/audio/AudioError.h"
 #include "platform/audio/RenderRecipes.h"
 #include "platform/content/ContentChecker.h"
@@ -29,6 +31,7 @@
 #include "platform/ui/EventSystemCheck.h"
 #include "tools/LevelBaker.h"
 #include "tools/NewLevelCommand.h"
+#include "tools/LevelsCommand.h"
 #include "tools/SaveCommand.h"
 #include "tools/ScreensCommand.h"
 
@@ -51,6 +54,7 @@ int Check(const Options& options) {
     checker.AddSceneRule([](const std::string& scene, engine::SceneObject& root) {
         return engine::EventSystemCheck::Problem(scene, {&root});
     });
+    checker.AddFolderRule("levels", [](const std::string&, engine::SceneObject& root) { return LevelHintCheck::Problem(root); });
     auto errors = checker.Check(paths);
     for (const auto& e : errors) std::cout << e.what() << "\n";
     return errors.empty() ? 0 : 1;
@@ -115,6 +119,7 @@ const Subcommand kSubcommands[] = {
     {"synth", "synth          render the sound recipes in audio/ to WAV files", Synth},
     {"save", "save show FILE | save write FILE LEVEL BONUS   read or write a progress record", Save},
     {"screens", "screens OUTDIR  a PNG of every screen at each phone size", [](const Options& o) { return RunScreensCommand(o.args, std::cout, std::cerr); }},
+    {"levels", "levels OUTDIR  a PNG of every option of every level in play", [](const Options& o) { return RunLevelsCommand(o.args, std::cout, std::cerr); }},
     {"bake", "bake FILE...   build the joints of a level's authoring components into the file",
      [](const Options& o) { return LevelBaker::RunCommand(o.args, o.content, std::cout, std::cerr); }},
     {"new-level", "new-level NN \"Description\"   a new level with two options, its bot, and its place in the level list",

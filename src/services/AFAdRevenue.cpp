@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr double kMicrosPerUnit = 1e6;
+
 // The shortest text that reads back as the same number, as the device prints it: 0.0012 stays 0.0012.
 std::string NumberText(double value) {
     char text[32];
@@ -49,12 +51,14 @@ void AFAdRevenue::LogAdRevenue(const engine::MaxAdInfo& adInfo, const std::strin
 }
 
 void AFAdRevenue::LogAdRevenue(const engine::GmaAdValue& value, const std::string& adFormat) {
+    // The second SDK pays in micro-units; attribution takes whole currency units, as the first SDK reports.
+    const double revenue = static_cast<double>(value.value) / kMicrosPerUnit;
     const engine::TextMap values{
         {"ad_format", adFormat},
-        {"revenue", std::to_string(value.value)},
+        {"revenue", NumberText(revenue)},
         {"revenue_precision", engine::GmaPrecisionTypeName(value.precision)},
     };
-    Report("GMA", engine::MediationNetwork::GoogleAdmob, static_cast<double>(value.value), values);
+    Report("GMA", engine::MediationNetwork::GoogleAdmob, revenue, values);
 }
 
 void AFAdRevenue::Reflect(engine::TypeBuilder<AFAdRevenue>&) {}

@@ -1,5 +1,7 @@
 #include "services/PreInterUI.h"
 
+#include <utility>
+
 #include "platform/content/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -8,26 +10,31 @@ namespace VEXA {
 
 void PreInterUI::Show(std::function<void()> callback) {
     sceneObject().SetActive(true);
-    // A sequence still running would hide the screen, and end this one, in the middle of it.
+    // A sequence still running would hide the screen, and end this one, in the middle of it; a
+    // request it still holds is asked for first.
     StopRoutine(sequence_);
-    sequence_ = StartRoutine(announce(std::move(callback)));
+    if (pausing_) Ask();
+    pending_ = std::move(callback);
+    sequence_ = StartRoutine(announce());
 }
 
 void PreInterUI::Disable() { sceneObject().SetActive(false); }
 
 void PreInterUI::OnDisable() {
-    if (!pausing_) return;
-    pausing_ = false;
-    engine::Time::timeScale = 1;
+    if (pausing_) Ask();
 }
 
-engine::Routine PreInterUI::announce(std::function<void()> callback) {
+void PreInterUI::Ask() {
+    pausing_ = false;
+    engine::Time::timeScale = 1;
+    if (std::function<void()> callback = std::exchange(pending_, nullptr)) callback();
+}
+
+engine::Routine PreInterUI::announce() {
     engine::Time::timeScale = 0;
     pausing_ = true;
     co_await countDown(duration);
-    pausing_ = false;
-    engine::Time::timeScale = 1;
-    if (callback) callback();
+    Ask();
     co_await countDown(kLingerSeconds);
     Disable();
 }

@@ -151,6 +151,17 @@ TEST(PairTest, EqualMembersMakeEqualPairsThatHashAlike) {
     EXPECT_TRUE(gone1 == gone2);  // both members absent now
 }
 
+TEST(PairTest, EmptyHandlesHashAlikeAsTheyAreEqual) {
+    Runtime runtime;
+    Ref<SceneObject> a(&runtime.CreateObject("a"));
+    Pair<Ref<SceneObject>, Ref<SceneObject>> gone(a, nullptr), never(nullptr, nullptr);
+    DestroyImmediate(*a);
+    ASSERT_TRUE(gone == never);
+    EXPECT_EQ(gone.GetHashCode(), never.GetHashCode());
+    std::unordered_set<Pair<Ref<SceneObject>, Ref<SceneObject>>> set{gone, never};
+    EXPECT_EQ(set.size(), 1u);
+}
+
 TEST(ExtensionTest, ContainsLayerUsesTheLowFiveBits) {
     LayerMask mask{1u << 8};
     struct Case {

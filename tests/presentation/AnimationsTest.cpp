@@ -211,6 +211,25 @@ TEST_F(AnimationsTest, ClosingCutsARunningAppearanceShort) {
     EXPECT_TRUE(ui.sceneObject().activeSelf());
 }
 
+TEST_F(AnimationsTest, ClosingDuringTheAppearanceShrinksFromWhereItIsEveryFrame) {
+    UIAppear& ui = Build<UIAppear>("Panel", [](UIAppear& u) {
+        u.duration = 0.5f;
+        u.closeDuration = 0.2f;
+        u.anims = {ScaleFrom({0, 0, 1})};
+    });
+    runtime.RunFrames(10);
+    float last = ui.sceneObject().localScale().x;
+    ASSERT_GT(last, 0.1f);
+    ui._Close(false);
+    for (int frame = 0; frame < 30; ++frame) {
+        runtime.Step();
+        const float now = ui.sceneObject().localScale().x;
+        ASSERT_LE(now, last + kEps) << "frame " << frame;
+        last = now;
+    }
+    EXPECT_NEAR(last, 0, kEps);
+}
+
 TEST_F(AnimationsTest, AppearOnAHiddenElementShowsItAndCallsBackAfterItsDelay) {
     UIAppear& ui = Build<UIAppear>("Panel", [](UIAppear& u) {
         u.duration = 0.3f;
@@ -357,6 +376,31 @@ TEST_F(AnimationsTest, ObjectAppearCalledTwiceQuicklyLeavesOnlyTheSecondRunning)
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(finishes, 1);
     EXPECT_NEAR(appear.sceneObject().localScale().x, 2, kEps);
+}
+
+TEST_F(AnimationsTest, ObjectAppearCalledAgainMidwayStopsTheFirstMotionAtOnce) {
+    ObjectAppear& appear = Build<ObjectAppear>("Prop", [](ObjectAppear& a) {
+        a.appearDelay = 0.2f;
+        a.duration = 0.5f;
+        a.anims = {ScaleFrom({0, 0, 1})};
+        a.scaleTarget = {2, 2, 1};
+    });
+    appear.Appear({}, 0);
+    runtime.RunFrames(24);  // the delay and part of the motion
+    appear.Appear({}, 0);
+    const float held = appear.sceneObject().localScale().x;
+    ASSERT_GT(held, 0.1f);
+    runtime.RunFrames(10);  // within the second delay nothing moves
+    EXPECT_NEAR(appear.sceneObject().localScale().x, held, kEps);
+    runtime.RunFrames(2);
+    float last = appear.sceneObject().localScale().x;
+    for (int frame = 0; frame < 40; ++frame) {
+        runtime.Step();
+        const float now = appear.sceneObject().localScale().x;
+        ASSERT_GE(now, last - kEps) << "frame " << frame;
+        last = now;
+    }
+    EXPECT_NEAR(last, 2, kEps);
 }
 
 TEST_F(AnimationsTest, ObjectAppearMovesOnRealTimeButFadesItsSpriteOnGameTime) {

@@ -353,6 +353,60 @@ TEST_F(AdFacadeTest, AnMRecThatLoadsAfterTheGameHidItStaysHiddenUntilTheGameAsks
     EXPECT_FALSE(max->mrecController->IsShowing);
     bridge->ShowMRec();
     EXPECT_TRUE(max->mrecController->IsShowing);
+// While a full-screen advert of a format is announced or on screen, a new request of that format
+// is refused: its continuation runs at once (a rewarded one earns nothing), and the first keeps
+// its own, which runs once when it ends.
+TEST_F(AdFacadeTest, ASecondInterstitialRequestWhileOneIsAnnouncedOrShowsContinuesAtOnce) {
+    for (bool preinter : {false, true}) {
+        SCOPED_TRACE(preinter ? "announced" : "on screen");
+        StartSdks();
+        RunSeconds(25);
+        max->adDisplayedTime = -1000;
+        maxSdk.readyInterstitials.insert(kInterUnit);
+        const int shown = Count(std::string("ShowInterstitial ") + kInterUnit);
+        int first = 0;
+        bridge->ShowInterAds([&] { ++first; }, preinter);
+        bridge->ShowInterAds(Continuation(), preinter);
+        EXPECT_EQ(continued, 1);
+        RunSeconds(2);  // the announcement's pause, when there is one
+        EXPECT_EQ(Count(std::string("ShowInterstitial ") + kInterUnit) - shown, 1);
+        maxSdk.interstitial.displayed.Raise(kInterUnit, MaxAdInfo{});
+        EXPECT_EQ(first, 0);
+        maxSdk.interstitial.hidden.Raise(kInterUnit, MaxAdInfo{});
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(continued, 1);
+        continued = 0;
+    }
+}
+
+TEST_F(AdFacadeTest, ASecondRewardedRequestWhileOneShowsIsRefusedAndTheFirstKeepsItsReward) {
+    StartSdks();
+    RunSeconds(3);
+    maxSdk.readyRewardedAds.insert(kRewardUnit);
+    int first = 0;
+    bridge->ShowRewardedAds([&] { ++first; });
+    bridge->ShowRewardedAds(Continuation());
+    EXPECT_EQ(Count(std::string("ShowRewardedAd ") + kRewardUnit), 1);
+    maxSdk.rewarded.rewardReceived.Raise(kRewardUnit, MediationReward{"coin", 1}, MaxAdInfo{});
+    maxSdk.rewarded.hidden.Raise(kRewardUnit, MaxAdInfo{});
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(continued, 0);
+}
+
+TEST_F(AdFacadeTest, ASecondBackfillRequestWhileOneShowsContinuesAtOnceAndTheFirstCloseStampsThePacing) {
+    StartSdks();
+    std::shared_ptr<ScriptedFullscreenAd> backfill = gmaSdk.AnswerInterstitialLoad();
+    RunSeconds(25);
+    int first = 0;
+    bridge->ShowBackfillInterAds([&] { ++first; });
+    bridge->ShowBackfillInterAds(Continuation());
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(backfill->shows, 1);
+    backfill->opened.Raise();
+    backfill->closed.Raise();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(continued, 1);
+    EXPECT_DOUBLE_EQ(max->adDisplayedTime, Time::time);
 }
 
 }  // namespace

@@ -82,12 +82,12 @@ TEST_F(AdRevenueTest, ARevenueOf0_0012GoesIntoBothAnalyticsEventsAndTheRevenueRe
                             }));
 }
 
-TEST_F(AdRevenueTest, ABackfillPaidEventOf1500MicroUnitsIsReportedUndivided) {
+TEST_F(AdRevenueTest, ABackfillPaidEventOf1500MicroUnitsIsReportedAsDollars) {
     CreateReporter().LogAdRevenue(engine::GmaAdValue{1500, engine::GmaPrecisionType::Precise, "EUR"}, "GMA_InterAd");
     EXPECT_EQ(EventLines(), (std::vector<std::string>{
-                                R"({"name":"GMA","params":[["mediation_network","google_admob"],["revenue",1500.0],)"
+                                R"({"name":"GMA","params":[["mediation_network","google_admob"],["revenue",0.0015],)"
                                 R"(["currency","USD"],["additional_parameters",[["ad_format","GMA_InterAd"],)"
-                                R"(["revenue","1500"],["revenue_precision","Precise"]]]],"service":"ad_revenue"})",
+                                R"(["revenue","0.0015"],["revenue_precision","Precise"]]]],"service":"ad_revenue"})",
                             }));
 }
 

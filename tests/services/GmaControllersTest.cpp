@@ -139,6 +139,20 @@ TEST_F(GmaControllersTest, NoAppOpenAdvertWhileTheLoadingScreenRunsOrAnotherFull
     EXPECT_EQ(ad->shows, 1);
 }
 
+TEST_F(GmaControllersTest, TwoAppOpenShowsInOneFrameShowOnceAndTheCloseFreesTheNext) {
+    std::shared_ptr<ScriptedFullscreenAd> ad = StartWithAppOpenAd();
+    SetProgress(1);
+    aoa().ShowFirstAOA();                           // start-up
+    gmaSdk.ChangeAppState(AppState::Foreground);    // and a return to the foreground, the same frame
+    EXPECT_EQ(ad->shows, 1);
+    ad->opened.Raise();
+    ad->closed.Raise();
+    EXPECT_FALSE(aoa().isShowingAd);
+    std::shared_ptr<ScriptedFullscreenAd> next = gmaSdk.AnswerAppOpenLoad();
+    gmaSdk.ChangeAppState(AppState::Foreground);
+    EXPECT_EQ(next->shows, 1);
+}
+
 TEST_F(GmaControllersTest, TheStartUpAdvertIsAttemptedOncePerRun) {
     std::shared_ptr<ScriptedFullscreenAd> ad = StartWithAppOpenAd();
     SetProgress(1);

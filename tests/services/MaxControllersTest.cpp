@@ -173,7 +173,7 @@ TEST_F(MaxControllersTest, ARewardedDisplayFailureDropsTheContinuationAndReloads
     EXPECT_EQ(granted, 0);
 }
 
-TEST_F(MaxControllersTest, ARevenueEventOfAnyFormatGivesTwoAnalyticsEventsAndOneRevenueReport) {
+TEST_F(MaxControllersTest, ARevenueEventOfAnyFormatGivesTwoAnalyticsEventsNamingTheFormatAndOneRevenueReport) {
     StartSdks();
     struct Case {
         const char* unit;
@@ -191,7 +191,7 @@ TEST_F(MaxControllersTest, ARevenueEventOfAnyFormatGivesTwoAnalyticsEventsAndOne
         const nlohmann::json params = nlohmann::json::array({{"ad_platform", "max"},
                                                              {"ad_source", "Net"},
                                                              {"ad_unit_name", c.unit},
-                                                             {"ad_format", "level_end"},
+                                                             {"ad_format", "FORMAT"},
                                                              {"currency", "USD"},
                                                              {"country", "US"},
                                                              {"value", 0.0012}});

@@ -78,15 +78,29 @@ TEST_F(PreInterUITest, ADurationOfZeroOrLessAsksForTheAdvertAtOnce) {
     }
 }
 
-TEST_F(PreInterUITest, HidingTheScreenDuringThePauseResumesTheGame) {
+TEST_F(PreInterUITest, HidingTheScreenDuringThePauseResumesTheGameAndAsksForTheAdvertOnce) {
     screen->duration = 1.5f;
     screen->Show([this] { ++requests; });
     runtime.RunFrames(30);
     ASSERT_EQ(Time::timeScale, 0);
     screen->sceneObject().SetActive(false);  // whatever hides it, the game must not stay paused
     EXPECT_EQ(Time::timeScale, 1);
+    EXPECT_EQ(requests, 1);  // the interstitial's continuation is not lost
     runtime.RunFrames(200);
-    EXPECT_EQ(requests, 0);
+    EXPECT_EQ(requests, 1);
+}
+
+TEST_F(PreInterUITest, ASecondAnnouncementDuringThePauseAsksForTheFirstAtOnceAndEachOnce) {
+    screen->duration = 1.5f;
+    int first = 0;
+    screen->Show([&first] { ++first; });
+    runtime.RunFrames(30);
+    screen->Show([this] { ++requests; });
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(Time::timeScale, 0);
+    runtime.RunFrames(200);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(requests, 1);
 }
 
 TEST_F(PreInterUITest, ASecondAnnouncementWhileTheFirstLingersRunsWhole) {

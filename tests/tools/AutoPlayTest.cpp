@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -22,6 +24,8 @@
 #include "platform/content/ContentSystem.h"
 #include "platform/audio/WavFile.h"
 #include "platform/input/InputModule.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "game/screens/ChooseItemUI.h"
 #include "game/screens/LevelBonusUI.h"
 
@@ -87,6 +91,54 @@ TEST_F(AutoPlayTest, EveryBotPlaysEveryOptionOfItsLevelAndOptionZeroLast) {
         EXPECT_EQ(*played.rbegin() + 1, static_cast<int>(level->playOptions.size())) << path;
         EXPECT_EQ(script.options.back().option, 0) << path << ": option 0 completes the level, so it is played last";
     }
+}
+
+TEST_F(AutoPlayTest, TheDoorOfTheKeyOptionStandsOnTheFloor) {
+    StartGame(app.runtime(), app.files());
+    while (!GamePlay::instance()) app.runtime().Step();
+    const Level& level = *GamePlay::instance()->allLevels.at(0);
+    SceneObject* door = level.sceneObject().FindChild("Play 0/Door");
+    SceneObject* floor = level.sceneObject().FindChild("Play 0/Floor");
+    ASSERT_TRUE(door && floor);
+    const Sprite& art = *door->GetComponent<SpriteRenderer>()->sprite;
+    std::ifstream svg(art.file);
+    const std::string text((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
+    std::smatch height;  // the picture's own height, on its svg element
+    ASSERT_TRUE(std::regex_search(text, height, std::regex(R"re(height="([0-9.]+)")re"))) << art.file;
+    const float bottom = door->position().y - std::stof(height[1]) / art.pixelsPerUnit * art.pivot.y;
+    const BoxCollider2D& ground = *floor->GetComponent<BoxCollider2D>();
+    EXPECT_NEAR(bottom, floor->position().y + ground.offset().y + ground.size().y / 2, 0.05f);
+}
+
+TEST_F(AutoPlayTest, TheBathDrainsInsideItsTubWhenItsBotPullsThePlug) {
+    StartGame(app.runtime(), app.files());
+    auto player = std::make_unique<AutoPlay>(GameBots(), [this](const std::string& line) { lines.push_back(line); });
+    app.runtime().FindModule<InputModule>()->AddSource(std::move(player));
+    // The drops still in play, in the tub and out of it.
+    auto drops = [](const Level& level) {
+        std::pair<int, int> inAndOut{0, 0};
+        SceneObject* water = level.sceneObject().FindChild("Play 1/Water");
+        for (size_t i = 0; water && i < water->childCount(); ++i) {
+            const SceneObject& drop = *water->GetChild(i);
+            if (!drop.activeInHierarchy()) continue;
+            const Vec3 p = drop.position();
+            const bool inTub = std::fabs(p.x) < 2 && p.y > -3.8f && p.y < -0.7f;
+            ++(inTub ? inAndOut.first : inAndOut.second);
+        }
+        return inAndOut;
+    };
+    std::optional<std::pair<int, int>> atMark, atEnd;
+    for (int frame = 0; frame < kLevelFrameBudget && !atEnd; ++frame) {
+        app.runtime().Step();
+        GamePlay* play = GamePlay::instance();
+        Level* level = play ? play->playingData.level.get() : nullptr;
+        if (!level || level->playingId() != 1 || level->playScenes.size() < 2 || !level->playScenes[1]->activeSelf()) continue;
+        if (!atMark && play->completedObj && play->completedObj->activeSelf()) atMark = drops(*level);
+        if (atMark && !level->playedIds().empty()) atEnd = drops(*level);
+    }
+    ASSERT_TRUE(atMark && atEnd) << "the bath never drained";
+    EXPECT_LE(atMark->second, 4) << "drops thrown out of the tub";
+    EXPECT_EQ(atEnd->first, 0) << "drops left in the tub when the play ends";
 }
 
 TEST_F(AutoPlayTest, ABotThatDoesNotSolveItsLevelIsReportedAndTheProgressStays) {

@@ -1,5 +1,7 @@
 #include "game/flow/ChangeSceneEffect.h"
 
+#include <algorithm>
+
 #include "platform/content/TypeBuilder.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
@@ -13,23 +15,33 @@ void ChangeSceneEffect::Play(float duration, float duration1, std::function<void
 }
 
 Routine ChangeSceneEffect::Fade(float duration, float duration1, std::function<void()> fullBlindCallback) {
-    SetAlpha(0);
-    while (alpha_ < 1) {
-        SetAlpha(Mathf::MoveTowards(alpha_, 1, 1 / duration * Time::unscaledDeltaTime));
+    auto alpha = std::make_shared<float>(0.0f);
+    running_.push_back(alpha);
+    ShowCover();
+    while (*alpha < 1) {
+        *alpha = Mathf::MoveTowards(*alpha, 1, 1 / duration * Time::unscaledDeltaTime);
+        ShowCover();
         co_await NextFrame();
     }
     if (fullBlindCallback) fullBlindCallback();
-    while (alpha_ > 0) {
-        SetAlpha(Mathf::MoveTowards(alpha_, 0, 1 / duration1 * Time::unscaledDeltaTime));
+    while (*alpha > 0) {
+        *alpha = Mathf::MoveTowards(*alpha, 0, 1 / duration1 * Time::unscaledDeltaTime);
+        ShowCover();
         co_await NextFrame();
     }
-    if (image) image->sceneObject().SetActive(false);
+    alpha.reset();
+    ShowCover();
 }
 
-// Without a cover the fade keeps its timing, so the changes it carries happen all the same.
-void ChangeSceneEffect::SetAlpha(float alpha) {
-    alpha_ = alpha;
-    if (image) image->color.a = alpha;
+// Without a cover the fades keep their timing, so the changes they carry happen all the same.
+void ChangeSceneEffect::ShowCover() {
+    std::erase_if(running_, [](const std::weak_ptr<const float>& fade) { return fade.expired(); });
+    if (!image) return;
+    float alpha = 0;
+    for (const std::weak_ptr<const float>& fade : running_) alpha = std::max(alpha, *fade.lock());
+    image->color.a = alpha;
+    image->raycastTarget = alpha > 0;  // a cover that cannot be seen does not swallow presses
+    if (running_.empty()) image->sceneObject().SetActive(false);
 }
 
 void ChangeSceneEffect::Reflect(TypeBuilder<ChangeSceneEffect>& t) { t.Field("image", &ChangeSceneEffect::image); }

@@ -333,6 +333,7 @@ void GamePlay::ShowPrepareUpdateUI() {
 void GamePlay::OpenInGameUI() {
     SetActive(levelOptionsUI, false);
     SetActive(ingameplayUI, true);
+    SetActive(completedObj, false);  // a play starts: the last one's mark must not make it look solved
     if (hintBtn) hintBtn->Check();
     _HideMREC();
 }

@@ -97,9 +97,8 @@ void Drager::Grab() {
     offset = -p;
     scaleOffset = offset * bodyObject.lossyScale().x;
 
-    // Joint anchors live in the body's unscaled frame, so the grab point is given there.
     connectJoint->SetAnchor({0, 0});
-    connectJoint->SetConnectedAnchor(Extension::PlusAngle(mousePos - body->position(), -body->rotation()));
+    connectJoint->SetConnectedAnchor(p);
     connectJoint->SetDistance(kSpringDistance);
     connectJoint->SetConnectedBody(otherRb);
     ComputeForce();

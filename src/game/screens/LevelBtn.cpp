@@ -13,7 +13,7 @@
 
 using namespace engine;
 
-void LevelBtn::SetData(int id, bool isLocked, const std::vector<Picture>& sprs) {
+void LevelBtn::SetData(int id, bool isLocked, const std::vector<Picture>& sprs, const std::vector<bool>& played) {
     levelId = id;
     locked = isLocked;
     images_.clear();
@@ -32,10 +32,12 @@ void LevelBtn::SetData(int id, bool isLocked, const std::vector<Picture>& sprs) 
         }
     }
     if (idText) idText->text = std::to_string(levelId + 1);
-    if (Button* b = button()) b->interactable = !locked;
+    applyLock();
+    applyChecks(played);
 }
 
-void LevelBtn::Refresh(bool isLocked) {
+void LevelBtn::Refresh(bool isLocked, const std::vector<bool>& played) {
+    applyChecks(played);
     if (locked == isLocked) return;
     locked = isLocked;
     applyLock();
@@ -44,7 +46,14 @@ void LevelBtn::Refresh(bool isLocked) {
 void LevelBtn::applyLock() {
     for (const Ref<Image>& image : images_)
         if (image) image->color = locked ? kLockedTint : Color::White();
+    if (lockIcon) lockIcon->SetActive(locked);
     if (Button* b = button()) b->interactable = !locked;
+}
+
+void LevelBtn::applyChecks(const std::vector<bool>& played) {
+    for (size_t i = 0; i < images_.size(); ++i)
+        if (images_[i])
+            if (SceneObject* check = images_[i]->sceneObject().FindChild("Check")) check->SetActive(i < played.size() && played[i]);
 }
 
 void LevelBtn::click() {
@@ -74,5 +83,5 @@ void LevelBtn::play() {
 }
 
 void LevelBtn::Reflect(TypeBuilder<LevelBtn>& t) {
-    t.Field("idText", &LevelBtn::idText).Field("levelImg", &LevelBtn::levelImg);
+    t.Field("idText", &LevelBtn::idText).Field("levelImg", &LevelBtn::levelImg).Field("lockIcon", &LevelBtn::lockIcon);
 }

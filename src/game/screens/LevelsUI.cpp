@@ -34,6 +34,16 @@ bool LevelsUI::Locked(int levelId, const UserData* progress) {
     return !progress || progress->currentLevelId() < levelId;
 }
 
+std::vector<bool> LevelsUI::Played(int levelId, size_t options, const UserData* progress) {
+    std::vector<bool> played(options, false);
+    if (options > 0 && progress && levelId < progress->currentLevelId()) played[0] = true;
+    const GamePlay* gamePlay = GamePlay::instance();
+    if (gamePlay && gamePlay->playingData.level && !gamePlay->playingData.isBonusLevel && gamePlay->playingData.levelId == levelId)
+        for (int id : gamePlay->playingData.level->playedIds())
+            if (id >= 0 && static_cast<size_t>(id) < options) played[id] = true;
+    return played;
+}
+
 void LevelsUI::createBtns() {
     GamePlay* gamePlay = GamePlay::instance();
     if (!gamePlay) {
@@ -49,7 +59,8 @@ void LevelsUI::createBtns() {
         const int levelId = static_cast<int>(i);
         LevelBtn& btn = Instantiate(*originLvlBtn, parent);
         const Ref<Level>& level = gamePlay->levelPrefabs[i];
-        btn.SetData(levelId, Locked(levelId, userData()), level ? level->GetStartSprites() : std::vector<LevelBtn::Picture>{});
+        const std::vector<LevelBtn::Picture> pictures = level ? level->GetStartSprites() : std::vector<LevelBtn::Picture>{};
+        btn.SetData(levelId, Locked(levelId, userData()), pictures, Played(levelId, pictures.size(), userData()));
         btn.sceneObject().SetName("level btn " + std::to_string(levelId));
         btn.sceneObject().SetActive(true);
         levelBtns.push_back(&btn);
@@ -57,8 +68,14 @@ void LevelsUI::createBtns() {
 }
 
 void LevelsUI::refreshBtns() {
-    for (size_t i = 0; i < levelBtns.size(); ++i)
-        if (levelBtns[i]) levelBtns[i]->Refresh(Locked(static_cast<int>(i), userData()));
+    GamePlay* gamePlay = GamePlay::instance();
+    for (size_t i = 0; i < levelBtns.size(); ++i) {
+        if (!levelBtns[i]) continue;
+        const int levelId = static_cast<int>(i);
+        const Ref<Level>* level = gamePlay && i < gamePlay->levelPrefabs.size() ? &gamePlay->levelPrefabs[i] : nullptr;
+        const size_t options = level && *level ? (*level)->playOptions.size() : 0;
+        levelBtns[i]->Refresh(Locked(levelId, userData()), Played(levelId, options, userData()));
+    }
 }
 
 void LevelsUI::_Close() { sceneObject().SetActive(false); }

@@ -23,13 +23,16 @@ public:
 
     UserData* userData() const;  // the game manager's progress record, or none
     void createBtns();           // one button per level of the list as it is now
-    void refreshBtns();          // lock states from the progress and the facade's ignoreAds
+    void refreshBtns();          // lock states and checks from the progress and the facade's ignoreAds
     void _Close();               // hides the panel
 
     static void Reflect(engine::TypeBuilder<LevelsUI>& t);
 
 private:
     static bool Locked(int levelId, const UserData* progress);  // not reached and adverts not ignored
+    // Per option: played. A completed level's option 0 (the one that completes it), and the
+    // options played so far of the level in play.
+    static std::vector<bool> Played(int levelId, size_t options, const UserData* progress);
 
     engine::Ref<GameManager> gameManager_;  // owner of userData, taken at creation
 };

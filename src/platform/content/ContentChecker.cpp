@@ -57,7 +57,7 @@ std::vector<ContentError> ContentChecker::Check(const std::vector<std::filesyste
         for (const auto& file : files) {
             try {
                 ContentDocument document = content_.LoadDocument(file);
-                std::optional<std::string> broken = BrokenSceneRule(file, *document.root);
+                std::optional<std::string> broken = BrokenRule(file, *document.root);
                 content_.runtime().DestroyImmediate(*document.root);
                 if (broken) report(ContentError(content_.Label(file), "", "", *broken));
             } catch (const ContentError& e) {
@@ -68,10 +68,10 @@ std::vector<ContentError> ContentChecker::Check(const std::vector<std::filesyste
     return errors;
 }
 
-std::optional<std::string> ContentChecker::BrokenSceneRule(const std::filesystem::path& file, SceneObject& root) const {
-    if (!InFolderNamed(file, "scenes")) return std::nullopt;
-    for (const SceneRule& rule : sceneRules_)
-        if (std::optional<std::string> problem = rule(file.stem().string(), root)) return problem;
+std::optional<std::string> ContentChecker::BrokenRule(const std::filesystem::path& file, SceneObject& root) const {
+    for (const FolderRule& r : rules_)
+        if (InFolderNamed(file, r.folder.c_str()))
+            if (std::optional<std::string> problem = r.rule(file.stem().string(), root)) return problem;
     return std::nullopt;
 }
 

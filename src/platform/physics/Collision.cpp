@@ -4,6 +4,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace engine {
 
@@ -12,6 +13,10 @@ Collision::Collision(const ContactTracker& tracker, Collider& own, Collider& oth
 
 Rigidbody2D* Collision::rigidbody() const { return other_->attachedRigidbody(); }
 SceneObject& Collision::sceneObject() const { return other_->sceneObject(); }
+SceneObject& Collision::partyObject() const {
+    Rigidbody2D* body = rigidbody();
+    return body ? body->sceneObject() : sceneObject();
+}
 Rigidbody2D* Collision::ownRigidbody() const { return own_->attachedRigidbody(); }
 
 int Collision::contactCount() const {

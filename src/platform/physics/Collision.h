@@ -16,6 +16,7 @@ public:
     Collider& collider() const { return *other_; }        // the other collider
     Rigidbody2D* rigidbody() const;                         // the other collider's body; null on the static world
     SceneObject& sceneObject() const;                       // the other collider's object
+    SceneObject& partyObject() const;                       // the other body's object; the collider's on the static world
     Collider& ownCollider() const { return *own_; }         // the collider this side owns
     Rigidbody2D* ownRigidbody() const;
     Vec2 relativeVelocity() const { return relativeVelocity_; }  // other body's velocity minus this one's, m/s; at an enter, as they met

@@ -33,9 +33,9 @@ public:
     Rigidbody2D* attachedRigidbody() const;                // the body it moves: the one on its object
     const Ref<Rigidbody2D>& connectedBody() const { return connectedBody_; }  // unset: held to the world
     void SetConnectedBody(Ref<Rigidbody2D> body);          // null: held to the world
-    Vec2 anchor() const { return anchor_; }                // own body space
+    Vec2 anchor() const { return anchor_; }                // own object's space, scale and mirroring included
     void SetAnchor(Vec2 local);
-    Vec2 connectedAnchor() const { return connectedAnchor_; }  // connected body space, or world space without one
+    Vec2 connectedAnchor() const { return connectedAnchor_; }  // connected body's object space, or world space without one
     void SetConnectedAnchor(Vec2 point);                   // switches the auto-configuration off
     bool autoConfigureConnectedAnchor() const { return autoConnectedAnchor_; }
     void SetAutoConfigureConnectedAnchor(bool automatic);  // on: where the anchor is when the joint is first built

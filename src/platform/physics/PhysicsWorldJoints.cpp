@@ -60,9 +60,16 @@ void PhysicsWorld::BuildJoint(Joint& j) {
     // A joint moves nothing unless one side is dynamic, and Box2D's distance joint between two
     // such bodies turns their positions into NaN; it is built when one side becomes dynamic.
     if (a->GetType() != b2_dynamicBody && own->body_->GetType() != b2_dynamicBody) return;
-    if (j.autoConnectedAnchor_ && !j.built_)
-        j.connectedAnchor_ = FromB2(a->GetLocalPoint(own->body_->GetWorldPoint(ToB2(j.anchor_))));
-    const Joint::Frame frame{a, own->body_, j.connectedAnchor_, j.anchor_};
+    // Anchors are points of their objects, scale and mirroring included, as colliders are; the
+    // world anchor (no connected body) is a world point.
+    const Affine2 ownToBody = PoseOf(own->body_).Inverse() * own->sceneObject().worldMatrix();
+    const Affine2 connectedToBody = connected ? PoseOf(a).Inverse() * connected->sceneObject().worldMatrix() : Affine2{};
+    const Vec2 ownAnchor = ownToBody.TransformPoint(j.anchor_);
+    if (j.autoConnectedAnchor_ && !j.built_) {
+        const Vec2 onConnected = FromB2(a->GetLocalPoint(own->body_->GetWorldPoint(ToB2(ownAnchor))));
+        j.connectedAnchor_ = connectedToBody.Inverse().TransformPoint(onConnected);
+    }
+    const Joint::Frame frame{a, own->body_, connectedToBody.TransformPoint(j.connectedAnchor_), ownAnchor};
     j.joint_ = j.Create(*world_, frame);
     j.joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(&j);
     j.ownBody_ = own;

@@ -32,6 +32,7 @@ void AppearAnim::PutAtStart(engine::SceneObject& object) const {
 void AppearAnim::Appear(engine::SceneObject& object, const RestPose& rest, float duration, engine::RotateMode rotation) {
     using namespace engine;
     const Ref<SceneObject> target(&object);
+    tweener.Kill();  // a motion still running would pull against this one
     switch (appearType) {
         case EAppearType::scale:
             object.SetLocalScale(startValue);
@@ -52,6 +53,7 @@ void AppearAnim::Appear(engine::SceneObject& object, const RestPose& rest, float
 void AppearAnim::Close(engine::SceneObject& object, const RestPose& rest, float duration) {
     using namespace engine;
     const Ref<SceneObject> target(&object);
+    tweener.Kill();  // an appearance still running would keep it growing
     switch (appearType) {
         case EAppearType::scale: tweener = Tweens::Scale(target, startValue, duration); break;
         case EAppearType::rotate: tweener = Tweens::LocalRotate(target, startValue.z, duration, RotateMode::Fast); break;

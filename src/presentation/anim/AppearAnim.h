@@ -29,7 +29,8 @@ struct AppearAnim {
     void Stop();                                              // kills the running tween
     void ApplyAppearEase(engine::Tween& tween) const;         // ease, or appearAC when no ease is chosen
     void PutAtStart(engine::SceneObject& object) const;       // the object at this motion's start pose
-    /// From the start pose to rest over duration seconds of real time, with the appear ease.
+    /// From the start pose to rest over duration seconds of real time, with the appear ease;
+    /// Appear and Close first kill the tween still running.
     void Appear(engine::SceneObject& object, const RestPose& rest, float duration, engine::RotateMode rotation);
     /// From where the object is back to the start pose, with the close ease.
     void Close(engine::SceneObject& object, const RestPose& rest, float duration);

@@ -42,6 +42,7 @@ void ObjectAppear::Appear(std::function<void()> appearedCallback, float appeared
     if (!sceneObject().activeSelf()) sceneObject().SetActive(true);
     if (!isActiveAndEnabled()) return;
     StopRoutine(apr);
+    for (AppearAnim& anim : anims) anim.Stop();  // the earlier motion ends here, not after the new delay
     const float delay = randomDelay ? engine::Random::Range(0.0f, appearDelay) : appearDelay;
     apr = StartRoutine(AppearSequence(delay, std::move(appearedCallback), appearedCallbackDelay));
 }

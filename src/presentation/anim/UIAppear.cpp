@@ -50,6 +50,7 @@ void UIAppear::Appear(std::function<void()> appearedCallback, float appearedCall
 void UIAppear::Close(std::function<void()> onClosedCallback, bool disable, float delay) {
     if (!isActiveAndEnabled()) return;
     StopAllRoutines();
+    for (AppearAnim& anim : anims) anim.Stop();  // an appearance still running would keep it growing
     StartRoutine(CloseSequence(std::move(onClosedCallback), disable, delay));
 }
 

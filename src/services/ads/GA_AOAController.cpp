@@ -116,7 +116,7 @@ void GA_AOAController::ShowFirstAOA() {
     if (!enabledForProgress() || firstOpen) return;
     firstOpen = true;
     if (isLoading) return;
-    if (appOpenAd) show();
+    if (appOpenAd && !isShowingAd) show();
 }
 
 void GA_AOAController::show() {
@@ -125,6 +125,8 @@ void GA_AOAController::show() {
     adEvents_.push_back(appOpenAd->closed.Subscribe([this] { closed(); }));
     adEvents_.push_back(appOpenAd->failedToOpen.Subscribe([this](const engine::MobileAdsError& error) { failedToPresent(error); }));
     adEvents_.push_back(appOpenAd->paid.Subscribe([this](const engine::GmaAdValue& value) { paid(value); }));
+    // Showing from here on: a second show before the advert opens would fail and lose its close.
+    isShowingAd = true;
     appOpenAd->Show();
 }
 
@@ -142,6 +144,7 @@ void GA_AOAController::closed() {
 
 void GA_AOAController::failedToPresent(const engine::MobileAdsError& error) {
     Log::Info("Failed to present the ad (reason: " + error.message + ")");
+    isShowingAd = false;
     DestroyAppOpenAd();
     RequestAndLoadAppOpenAd();
 }

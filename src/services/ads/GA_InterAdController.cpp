@@ -49,6 +49,12 @@ void GA_InterAdController::loadCompleted(std::shared_ptr<engine::MobileFullscree
 }
 
 void GA_InterAdController::ShowInter(std::function<void()> callback, bool preinter) {
+    // The advert on screen keeps its continuation and its close; the new request goes on at once.
+    if (IsShowing) {
+        Log::Info("backfill interstitial already on screen; the new request continues at once");
+        if (callback) callback();
+        return;
+    }
     viewSuccessCallback = std::move(callback);
     if (!interstitial) {
         RunAndForget(viewSuccessCallback);

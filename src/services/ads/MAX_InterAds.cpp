@@ -66,6 +66,12 @@ void MAX_InterAds::LoadInterstitial() {
 }
 
 void MAX_InterAds::ShowInter(std::function<void()> interCallback, bool preinter) {
+    // One announced or on screen keeps its continuation; the new request goes on at once.
+    if (IsShowing || this->preinter) {
+        Log::Info("interstitial already on screen; the new request continues at once");
+        if (interCallback) interCallback();
+        return;
+    }
     viewSuccessCallback = interCallback;
     engine::MediationAds* sdk = engine::MediationAds::Current();
     if (sdk && sdk->IsInterstitialReady(adUnitId)) {

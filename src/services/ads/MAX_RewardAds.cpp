@@ -64,6 +64,11 @@ void MAX_RewardAds::LoadRewardedAd() {
 }
 
 bool MAX_RewardAds::ShowReward(std::function<void()> rewardedCallback) {
+    // One on screen keeps its reward: a second request is refused and earns nothing.
+    if (IsShowing) {
+        engine::Log::Info("rewarded advert already on screen; the new request is refused");
+        return true;
+    }
     viewSuccessCallback = std::move(rewardedCallback);
     engine::MediationAds* sdk = engine::MediationAds::Current();
     if (!sdk || !sdk->IsRewardedAdReady(adUnitId)) return false;

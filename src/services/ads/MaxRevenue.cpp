@@ -20,7 +20,7 @@ void MaxRevenue::Report(const std::string& adUnitId, const engine::MaxAdInfo& ad
         {"ad_platform", std::string("max")},
         {"ad_source", adInfo.networkName},
         {"ad_unit_name", adUnitId},
-        {"ad_format", adInfo.placement},
+        {"ad_format", adInfo.adFormat},  // the placement is empty: the game names none
         {"currency", std::string("USD")},
         {"country", countryCode},
         {"value", adInfo.revenue},

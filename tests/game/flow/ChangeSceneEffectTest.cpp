@@ -56,5 +56,29 @@ TEST_F(ChangeSceneEffectTest, KeepsTheCoverColourAndDrivesOnlyAlpha) {
     EXPECT_FLOAT_EQ(fade.image->color.b, 0.3f);
 }
 
+TEST_F(ChangeSceneEffectTest, OverlappingFadesEachCompleteOnceAndLeaveNoCover) {
+    runtime.Step();
+    ChangeSceneEffect& fade = *StartUp().changeSceneEffect;
+    SceneObject& cover = fade.image->sceneObject();
+    // The second starts while the first fades in, while it covers, and while it fades out.
+    for (int gap : {10, 43, 70}) {
+        SCOPED_TRACE(gap);
+        int first = 0, second = 0;
+        fade.Play(0.7f, 0.7f, [&] { ++first; });
+        Frames(gap);
+        fade.Play(0.7f, 0.7f, [&] {
+            ++second;
+            EXPECT_FLOAT_EQ(fade.image->color.a, 1);
+        });
+        EXPECT_TRUE(fade.image->raycastTarget);
+        for (int i = 0; i < 600 && cover.activeSelf(); ++i) runtime.Step();
+        EXPECT_FALSE(cover.activeSelf());
+        EXPECT_FLOAT_EQ(fade.image->color.a, 0);
+        EXPECT_FALSE(fade.image->raycastTarget);
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(second, 1);
+    }
+}
+
 }  // namespace
 }  // namespace flowtest

@@ -2,6 +2,7 @@
 #include "game/flow/CheGoLvl.h"
 #include "game/flow/CompleteChecker.h"
 #include "game/flow/EventCounter.h"
+#include "game/flow/LevelHintCheck.h"
 #include "game/flow/Tut.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -152,6 +153,34 @@ TEST_F(LevelTest, FinishPlayShowsTheMarkerReportsAndFinishesAfterTheDelayOnce) {
     EXPECT_TRUE(level.playedIds().empty());
     Frames(2);
     EXPECT_EQ(level.playedIds(), std::vector<int>{0});
+}
+
+TEST_F(LevelTest, TheCompletionMarkOfAFinishedOptionGoesWhenTheNextPlayStarts) {
+    Level& level = PlayOne();
+    GamePlay& play = *GamePlay::instance();
+    level.playOptions[1]->Click();
+    RunFade();
+    level._finishPlay(0.0f);
+    ASSERT_TRUE(Shown(play.completedObj));
+    Frames(2);   // the play ends
+    RunFade();   // and the level is rebuilt under the fade
+    ASSERT_TRUE(play.playingData.level);
+    Level& rebuilt = *play.playingData.level;
+    rebuilt.playOptions[0]->Click();
+    RunFade();
+    EXPECT_EQ(rebuilt.playingId(), 0);
+    EXPECT_FALSE(Shown(play.completedObj));
+}
+
+TEST_F(LevelTest, TheContentCheckNamesTheFirstOptionWithoutAHint) {
+    Level& level = LevelTemplate(2);
+    level.playOptions[0]->desciption = "Pull the plug";
+    level.playOptions[1]->hint = &runtime.CreateObject("Hint", level.playScenes[1].get());
+    const std::optional<std::string> problem = LevelHintCheck::Problem(level.sceneObject());
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(*problem, level.sceneObject().name() + ": option 0 (\"Pull the plug\") has no hint");
+    level.playOptions[0]->hint = &runtime.CreateObject("Hint", level.playScenes[0].get());
+    EXPECT_FALSE(LevelHintCheck::Problem(level.sceneObject()));
 }
 
 TEST_F(LevelTest, CompleteCheckerFinishesTwoSecondsAfterTheRequiredCount) {

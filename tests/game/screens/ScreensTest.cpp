@@ -147,7 +147,7 @@ protected:
         ASSERT_EQ(images.size(), start.size());
         for (size_t k = 0; k < images.size(); ++k) {
             EXPECT_EQ(images[k]->sprite.get(), start[k].get());
-            EXPECT_EQ(images[k]->color, locked ? Color(0, 0, 0, 0.5f) : Color::White());
+            EXPECT_EQ(images[k]->color, locked ? LevelBtn::kLockedTint : Color::White());
             const PictureFile& file = kPictures[(i + k) % 3];
             EXPECT_EQ(images[k]->GetComponent<RectTransform>()->sizeDelta, Vec2(float(file.width), float(file.height)));
         }
@@ -228,6 +228,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelListLocks,
                          testing::Values(LockCase{"Progress5", 5, false, 5}, LockCase{"Fresh", 0, false, 0},
                                          LockCase{"AllDone", 9, false, 8}, LockCase{"IgnoreAds", 0, true, 8}),
                          [](const testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ScreensTest, LockedCardsShowTheirPicturesUnderALockAndPlayedOptionsShowACheck) {
+    GamePlay& play = Begin(3, UserData(1, 0));
+    BuildLevelList(play);
+    LevelBtn& origin = *play.levelsUI->originLvlBtn;
+    runtime.CreateObject("Check", &origin.levelImg->sceneObject()).SetActive(false);
+    origin.lockIcon = &runtime.CreateObject("Lock", &origin.sceneObject());
+    ShowList(play);
+    auto check = [&](size_t level, size_t option) {
+        const LevelBtn& btn = *play.levelsUI->levelBtns.at(level);
+        SceneObject* row = btn.levelImg->sceneObject().parent();
+        return row->GetChild(option)->FindChild("Check")->activeSelf();
+    };
+    struct Case {
+        size_t level;
+        bool lock, firstChecked;
+    };
+    // Level 1 is completed, level 2 is the next to play, level 3 is not reached yet.
+    for (const Case& c : {Case{0, false, true}, Case{1, false, false}, Case{2, true, false}}) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(play.levelsUI->levelBtns[c.level]->lockIcon->activeSelf(), c.lock);
+        EXPECT_EQ(check(c.level, 0), c.firstChecked);
+        EXPECT_FALSE(check(c.level, 1));
+    }
+}
 
 TEST_F(ScreensTest, ReopeningTheListOpensNewlyReachedLevelsAndTouchesNothingElse) {
     GamePlay& play = Begin(6, UserData(1, 0));

@@ -55,6 +55,23 @@ TEST_F(AnchorTest, JoinsTheNearestDynamicBodiesAndSkipsAStaticOneWithoutCounting
     EXPECT_EQ(anchor.joints[1]->anchor(), Vec2(-1.1f, 0));
 }
 
+TEST_F(AnchorTest, EachSpringHoldsItsBodyByItsCentreOnAScaledOrMirroredAnchor) {
+    for (Vec2 scale : {Vec2{1, 1}, Vec2{2, 2}, Vec2{-1, 1}}) {
+        SCOPED_TRACE(testing::Message() << scale.x << " x " << scale.y);
+        post.sceneObject().SetLocalScale({scale.x, scale.y, 1});
+        post.sceneObject().SetLayer(3);
+        Rigidbody2D& near = Floater("Near", 0, {0.5f, 0.2f});
+        anchor.connectionCount = 1;
+        anchor.BuildObject();
+        ASSERT_EQ(Connected(), (std::vector<Rigidbody2D*>{&near}));
+        Steps(1);
+        const Vec2 held = near.sceneObject().TransformPoint(anchor.joints[0]->connectedAnchor());
+        EXPECT_NEAR(held.x, 0.5f, 1e-4f);
+        EXPECT_NEAR(held.y, 0.2f, 1e-4f);
+        DestroyImmediate(near.sceneObject());
+    }
+}
+
 TEST_F(AnchorTest, BuildingAgainReplacesEveryOldSpringAtOnce) {
     post.sceneObject().SetLayer(3);
     Floater("Near", 0, {0.5f, 0});

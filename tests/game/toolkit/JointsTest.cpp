@@ -168,6 +168,35 @@ TEST_F(ConnectorTest, APullBeyondBreakForceBreaksItAndItCanSnapOnAgain) {
     EXPECT_TRUE(hinge.enabled());
 }
 
+TEST_F(ConnectorTest, TheCatchPointTestedIsThePointTheHingePinsAtAnyScale) {
+    struct Case {
+        const char* name;
+        Vec2 scale;
+    };
+    for (const Case& c : {Case{"scale 1", {1, 1}}, Case{"scale 2", {2, 2}}, Case{"mirrored", {-1, 1}}}) {
+        SCOPED_TRACE(c.name);
+        Rigidbody2D& arm = Floater("Arm", 0, {-3, 0});
+        arm.sceneObject().SetLocalScale({c.scale.x, c.scale.y, 1});
+        auto& pin = arm.sceneObject().AddComponent<HingeJoint2D>();
+        pin.SetAnchor({0.5f, 0});
+        pin.SetEnabled(false);
+        auto& catcher = arm.sceneObject().AddComponent<Connector>();
+        catcher.joint = &pin;
+        catcher.checkRadius = 0.1f;
+        const Vec2 tip = arm.sceneObject().TransformPoint(pin.anchor());
+        catcher.connectablePoints.emplace_back(Object("Nail", tip));  // no body: held to the world
+        Steps(1);
+        ASSERT_TRUE(catcher.connected());
+        arm.SetGravityScale(1);
+        Seconds(1);  // hangs from the nail
+        const Vec2 held = arm.sceneObject().TransformPoint(pin.anchor());
+        EXPECT_NEAR(held.x, tip.x, 0.01f);
+        EXPECT_NEAR(held.y, tip.y, 0.01f);
+        Destroy(arm.sceneObject());
+        Frames(1);
+    }
+}
+
 TEST_F(ConnectorTest, ABreakWhileStillInReachReconnectsOnTheVeryNextStep) {
     Point("Catch", {0.5f, 0});
     connector.breakForce = 0;  // any force at all breaks it

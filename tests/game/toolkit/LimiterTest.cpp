@@ -5,6 +5,9 @@
 #include "game/toolkit/filters/Limiter.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace flowtest {
 namespace {
@@ -48,6 +51,46 @@ TEST_F(LimiterTest, PlacesTheTopAndBottomWallsAUnitAboveEachEdgeOfTheView) {
         Destroy(play.sceneObject());
         Frames(1);
     }
+}
+
+TEST_F(LimiterTest, WhileTheTopControlsShowTheTopWallLiesRightUnderThemWhereverTheCameraLooks) {
+    GamePlay& play = Stage(1080, 1920);
+    SceneObject& top = play.limiterCols[2]->sceneObject();
+    top.GetComponent<BoxCollider2D>()->SetSize({14, 1});
+    Canvas* canvas = nullptr;
+    SceneObject* area = nullptr;
+    Limiter* limiter = nullptr;
+    {
+        Runtime::BuildScope scope(runtime);
+        SceneObject& ui = runtime.CreateObject("UI");
+        canvas = &ui.AddComponent<Canvas>();
+        area = &runtime.CreateObject("Top Controls Area", &ui);
+        auto& rect = area->AddComponent<RectTransform>();
+        rect.anchorMin = {0, 1};
+        rect.anchorMax = {1, 1};
+        rect.pivot = {0.5f, 1};
+        rect.sizeDelta = {0, 480};  // a quarter of the screen's height
+        limiter = &runtime.CreateObject("Stage").AddComponent<Limiter>();
+        limiter->topLimit = &top;
+        limiter->botLimit = &play.limiterCols[3]->sceneObject();
+        limiter->topControls = area;
+    }
+    Camera& camera = *Camera::main();
+    struct Case {
+        float size, y;
+        float wallCentre;  // the lower edge, a quarter of the view down from its top, plus half the wall
+    };
+    for (const Case& c : {Case{9.6f, 0, 5.3f}, Case{4.8f, -2, 0.9f}}) {
+        SCOPED_TRACE(c.size);
+        camera.orthographicSize = c.size;
+        camera.sceneObject().SetPosition({0, c.y, -10});
+        canvas->UpdateLayout();
+        Frames(2);
+        EXPECT_NEAR(top.position().y, c.wallCentre, 1e-3f);
+    }
+    area->SetActive(false);
+    Frames(2);
+    EXPECT_NEAR(top.position().y, 10.6f, 1e-4f);  // above the view again
 }
 
 TEST_F(LimiterTest, IgnoreLimiterLetsItsCollidersThroughEveryWall) {

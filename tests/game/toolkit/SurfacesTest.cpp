@@ -191,6 +191,33 @@ TEST_F(StickySurfaceTest, ContactsOnOtherLayersDoNotStick) {
     EXPECT_NEAR(box.velocity().x, 3, 1e-3f);
 }
 
+TEST_F(StickySurfaceTest, TheLayerTestedIsTheOtherBodysObjectNotItsCollidersObject) {
+    struct Case {
+        int bodyLayer;
+        int colliderLayer;
+        float speedAfter;
+    };
+    sticky.stickValue = 0;
+    floor.sceneObject().SetActive(false);
+    for (const Case& c : {Case{9, 0, 0}, Case{0, 9, 3}}) {
+        SCOPED_TRACE(c.bodyLayer);
+        Rigidbody2D& slab = BoxBody("Slab", {0, -0.5f}, {20, 1}, RigidbodyType2D::Static);
+        DestroyImmediate(*slab.GetComponent<BoxCollider2D>());
+        slab.sceneObject().SetLayer(c.bodyLayer);
+        SceneObject& shape = Object("SlabShape", {0, 0}, &slab.sceneObject());
+        shape.SetLayer(c.colliderLayer);
+        auto& top = shape.AddComponent<BoxCollider2D>();
+        top.SetSize({20, 1});
+        top.SetMaterial({0, 0});
+        box.SetPosition({0, 0.25f});
+        Steps(2);
+        Slide();
+        Steps(5);
+        EXPECT_NEAR(box.velocity().x, c.speedAfter, 1e-3f);
+        DestroyImmediate(slab.sceneObject());
+    }
+}
+
 class ObjStabilizeTest : public SensorScene {};
 
 TEST_F(ObjStabilizeTest, HalvesTheTiltFromItsRestAngleOnEveryStep) {

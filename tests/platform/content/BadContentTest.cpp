@@ -3,6 +3,11 @@
 #include "ContentFixture.h"
 #include "platform/content/ContentChecker.h"
 #include "platform/content/ContentError.h"
+#include "TempDir.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
 
 namespace contenttest {
 namespace {
@@ -82,6 +87,21 @@ TEST_F(ContentTest, TheCheckerReportsEachBadFileOnceAndSkipsOtherFormats) {
                          "nowhere: no such file or folder"}));
     auto files = checker.FilesUnder(kData);
     EXPECT_EQ(files.size(), 6u) << "scenes and prefabs only; files/, bad/ and notes/ are not object-tree folders";
+}
+
+TEST_F(ContentTest, AFolderRuleAnswersOnlyForTheFilesOfItsFolder) {
+    testsupport::TempDir dir;
+    for (const char* folder : {"levels", "scenes"}) {
+        std::filesystem::create_directories(dir.path() / folder);
+        std::ofstream(dir.path() / folder / "one.json") << R"({"name": "Root"})";
+    }
+    ContentChecker checker(content);
+    checker.AddFolderRule("levels", [](const std::string& name, SceneObject& root) -> std::optional<std::string> {
+        return root.name() + " of " + name + " breaks the level rule";
+    });
+    const std::vector<ContentError> errors = checker.Check({dir.path() / "levels/one.json", dir.path() / "scenes/one.json"});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.front().message(), "Root of one breaks the level rule");
 }
 
 }  // namespace

@@ -222,6 +222,35 @@ TEST_F(JointTest, SwitchingAJointOffAndOnRestoresIt) {
     EXPECT_EQ(hinge.connectedAnchor(), Vec2(0, 0));
 }
 
+TEST_F(JointTest, AnchorsArePointsOfTheirObjectsWithScaleAndMirroringIncluded) {
+    struct Case {
+        const char* name;
+        Vec2 scale;
+    };
+    for (const Case& c : {Case{"scale 1", {1, 1}}, Case{"scale 2", {2, 2}}, Case{"mirrored", {-1, 1}}}) {
+        SCOPED_TRACE(c.name);
+        Rigidbody2D& post = BoxBody("post", {0, 2}, {0.2f, 0.2f}, RigidbodyType2D::Static);
+        post.sceneObject().SetLocalScale({c.scale.x, c.scale.y, 1});
+        Rigidbody2D& block = BoxBody("block", {0, 0}, {0.4f, 0.4f});
+        block.sceneObject().SetLocalScale({c.scale.x, c.scale.y, 1});
+        block.SetAngularVelocity(90);  // swings, so a wrong pivot shows
+        auto& hinge = block.sceneObject().AddComponent<HingeJoint2D>();
+        hinge.SetAnchor({0.3f, 0.5f});
+        hinge.SetConnectedBody(&post);
+        const Vec2 pivot = block.sceneObject().TransformPoint(hinge.anchor());
+        Seconds(1);
+        const Vec2 onBlock = block.sceneObject().TransformPoint(hinge.anchor());
+        const Vec2 onPost = post.sceneObject().TransformPoint(hinge.connectedAnchor());
+        EXPECT_NEAR(onBlock.x, pivot.x, 0.01f);
+        EXPECT_NEAR(onBlock.y, pivot.y, 0.01f);
+        EXPECT_NEAR(onPost.x, pivot.x, 1e-4f);
+        EXPECT_NEAR(onPost.y, pivot.y, 1e-4f);
+        Destroy(post.sceneObject());
+        Destroy(block.sceneObject());
+        Frames(1);
+    }
+}
+
 TEST_F(JointTest, JointSurvivesItsConnectedBodyBeingDestroyed) {
     Rigidbody2D& top = BoxBody("top", {0, 0}, {0.2f, 0.2f}, RigidbodyType2D::Static);
     Rigidbody2D& bob = BoxBody("bob", {0, -1}, {0.2f, 0.2f});

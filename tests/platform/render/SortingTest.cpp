@@ -11,6 +11,9 @@
 #include "platform/render/RenderError.h"
 #include "platform/render/SortingLayerTable.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -62,6 +65,21 @@ TEST_F(SortingTest, LayerThenOrderThenFirstEnabledDecidesWhichIsOnTop) {
         engine::DestroyImmediate(first.sceneObject());
         engine::DestroyImmediate(second.sceneObject());
     }
+}
+
+TEST_F(SortingTest, ACanvasDrawsOverEveryWorldDrawableWhateverTheirLayersAndOrders) {
+    Square(Red, "Front", 30000);  // a flung body on the last layer at a high order
+    auto& canvas = Spawn<engine::Canvas>("Controls");
+    canvas.sortingLayerName = "Background";
+    canvas.sortingOrder = -5;
+    engine::SceneObject& panel = runtime.CreateObject("Panel", &canvas.sceneObject());
+    auto& rect = panel.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    panel.AddComponent<engine::Image>().color = Blue;
+    render.DrawNow();
+    EXPECT_TRUE(ColorAt(32, 32, Blue));
 }
 
 TEST(SortingLayerTable, ContentTableListsDefault) {

@@ -5,7 +5,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
-#include "platform/physics/Rigidbody2D.h"
 
 using namespace engine;
 
@@ -14,11 +13,6 @@ namespace Game::Sensors {
 bool Sensor::Accepts(const SceneObject& other) const {
     if (!Extension::Contains(layerMask, other.layer())) return false;
     return startName.empty() || other.name().starts_with(startName);
-}
-
-SceneObject& Sensor::OtherParty(const Collision& collision) {
-    Rigidbody2D* body = collision.rigidbody();
-    return body ? body->sceneObject() : collision.sceneObject();
 }
 
 void Sensor::OnTriggerEnter(Collider& other) {
@@ -34,15 +28,15 @@ void Sensor::OnTriggerExit(Collider& other) {
 }
 
 void Sensor::OnCollisionEnter(const Collision& collision) {
-    if (Accepts(OtherParty(collision))) onCollisionEnter.Invoke();
+    if (Accepts(collision.partyObject())) onCollisionEnter.Invoke();
 }
 
 void Sensor::OnCollisionStay(const Collision& collision) {
-    if (Accepts(OtherParty(collision))) onCollisionStay.Invoke();
+    if (Accepts(collision.partyObject())) onCollisionStay.Invoke();
 }
 
 void Sensor::OnCollisionExit(const Collision& collision) {
-    if (Accepts(OtherParty(collision))) onCollisionExit.Invoke();
+    if (Accepts(collision.partyObject())) onCollisionExit.Invoke();
 }
 
 void Sensor::Reflect(TypeBuilder<Sensor>& t) {

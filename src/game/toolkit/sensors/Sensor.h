@@ -35,8 +35,7 @@ public:
     static void Reflect(engine::TypeBuilder<Sensor>& t);
 
 private:
-    bool Accepts(const engine::SceneObject& other) const;                      // layer and name filters
-    static engine::SceneObject& OtherParty(const engine::Collision& collision);  // its body's object, else its collider's
+    bool Accepts(const engine::SceneObject& other) const;  // layer and name filters
 };
 
 }  // namespace Game::Sensors

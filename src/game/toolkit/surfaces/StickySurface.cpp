@@ -13,7 +13,7 @@ void StickySurface::OnCollisionEnter(const Collision& collision) { Damp(collisio
 void StickySurface::OnCollisionStay(const Collision& collision) { Damp(collision); }
 
 void StickySurface::Damp(const Collision& collision) {
-    if (!rb || !Extension::Contains(lm, collision.sceneObject().layer())) return;
+    if (!rb || !Extension::Contains(lm, collision.partyObject().layer())) return;
     rb->SetVelocity(rb->velocity() * stickValue);
     rb->SetAngularVelocity(rb->angularVelocity() * stickValue);
 }
