@@ -46,8 +46,8 @@ inline constexpr Target kOption0{"level 1's first option", {280, 910}, {{335, 86
 // solves option 0 by dragging the key into the lock.
 inline constexpr Target kKey{"the key", {240, 1250}, {{240, 1250}, {242, 183, 5}}};
 
-// content/levels/level_00.json: Lock, the keyhole trigger, at world (2.4, -0.5).
-inline constexpr Point kLock{780, 1010};
+// content/levels/level_00.json: Lock, the keyhole trigger, at world (2.4, -3.5).
+inline constexpr Point kLock{780, 1310};
 
 // content/screens/result.json: Next Button at (0, -220), 600x200, the same green face as Play,
 // probed 240 left of the centre, beside "NEXT".

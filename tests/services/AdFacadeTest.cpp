@@ -353,6 +353,8 @@ TEST_F(AdFacadeTest, AnMRecThatLoadsAfterTheGameHidItStaysHiddenUntilTheGameAsks
     EXPECT_FALSE(max->mrecController->IsShowing);
     bridge->ShowMRec();
     EXPECT_TRUE(max->mrecController->IsShowing);
+}
+
 // While a full-screen advert of a format is announced or on screen, a new request of that format
 // is refused: its continuation runs at once (a rewarded one earns nothing), and the first keeps
 // its own, which runs once when it ends.
