@@ -53,8 +53,8 @@ TEST_F(GameStartupTest, StartsInTheStartUpSceneAndShowsTheHomeScreenOfThePlaySce
     ASSERT_TRUE(RunUntil([] { return GamePlay::instance() != nullptr; })) << Problems();
     GamePlay& play = *GamePlay::instance();
     EXPECT_TRUE(Shown(play.homeUI));
-    EXPECT_EQ(play.allLevels.size(), 3u);
-    EXPECT_EQ(play.levelPrefabs.size(), 3u);
+    EXPECT_EQ(play.allLevels.size(), 4u);
+    EXPECT_EQ(play.levelPrefabs.size(), 4u);
     EXPECT_EQ(runtime.Find("Loading"), nullptr);  // the start-up scene is gone
     EXPECT_EQ(GameManager::instance()->sceneObject().scene(), &runtime.persistentScene());
     EXPECT_TRUE(log.Contains(LogLevel::Info, "loading the play scene"));
