@@ -15,6 +15,7 @@
 #include "platform/content/ContentSystem.h"
 #include "platform/content/Instantiate.h"
 #include "platform/core/Runtime.h"
+#include "platform/physics/PhysicsLayerTable.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/TweenManager.h"
 
@@ -64,7 +65,9 @@ void BM_Runtime(benchmark::State& state) {
 void BM_Level05Hose(benchmark::State& state) {
     RegisterGameTypes();
     engine::Runtime runtime(std::make_unique<engine::FixedFrameClock>(1.0f / 60));
-    runtime.AddModule<engine::PhysicsWorld>();
+    const auto layers = engine::PhysicsLayerTable::Load(engine::PhysicsLayerTable::DefaultFile());
+    layers.ApplyNames();
+    runtime.AddModule<engine::PhysicsWorld>(engine::PhysicsSettings{.layers = layers.matrix});
     runtime.AddModule<engine::TweenManager>();
     engine::ContentSystem& content = engine::ContentSystem::Install(runtime);
     engine::SceneObject& level = engine::Instantiate(content.templates().Load("levels/level_05"));
@@ -82,6 +85,7 @@ void BM_Level05Hose(benchmark::State& state) {
     int live = 0;
     for (const auto& drop : stream.drops()) live += drop && drop->sceneObject().activeSelf();
     state.counters["live_drops"] = live;
+    state.counters["pool_size"] = static_cast<double>(stream.drops().size());
 }
 
 BENCHMARK(BM_Box2D)->Name("Fluids/Box2D")->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Iterations(kFrames)->Unit(benchmark::kMillisecond);

@@ -20,6 +20,7 @@ constexpr float kFriction = 0.4f;      // of the basin
 constexpr float kDropFriction = 0.05f; // drops slide past each other like water
 constexpr int kDropLayer = 4;
 constexpr float kBrimShare = 0.8f;  // of the starting stack's height
+constexpr size_t kSpareDrops = 250;  // and half the fill again
 
 struct StaticBox {
     Vec2 centre;
@@ -183,12 +184,16 @@ RuntimeBasin::RuntimeBasin(engine::Runtime& runtime, int capacity) {
     emitter_->spawnPoint = &nozzle;
     emitter_->round = 1;
     emitter_->dropPerCount = kEndlessBurst;
-    // The basin's drops come from the emitter too, so they join its pool.
+    // The basin's drops come from the emitter too, so they join its pool, with some to spare
+    // for the live count's ups and downs: the timed frames then only ever reuse drops.
     for (Vec2 at : basin.drops) {
         engine::Rigidbody2D* drop = emitter_->Spawn();
         drop->SetPosition(at);
         drop->SetVelocity({0, 0});
     }
+    std::vector<engine::Rigidbody2D*> spare;
+    for (size_t i = 0; i < basin.drops.size() / 2 + kSpareDrops; ++i) spare.push_back(emitter_->Spawn());
+    for (engine::Rigidbody2D* drop : spare) drop->sceneObject().SetActive(false);
     engine::Random::Seed(kRhythmSeed);
     emitter_->_tap();
 }
