@@ -17,6 +17,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/physics/PhysicsLayerTable.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/tween/TweenManager.h"
 
 namespace {
@@ -61,7 +62,8 @@ void BM_Runtime(benchmark::State& state) {
 }
 
 // The garden hose of level 05 held where it starts, tapped again whenever a burst ends, so
-// the stream never stops; game frames of 1/60 s with the physics steps they hold.
+// the stream never stops and falls on the ground's kill strip; game frames of 1/60 s with the
+// physics steps they hold.
 void BM_Level05Hose(benchmark::State& state) {
     RegisterGameTypes();
     engine::Runtime runtime(std::make_unique<engine::FixedFrameClock>(1.0f / 60));
@@ -72,7 +74,12 @@ void BM_Level05Hose(benchmark::State& state) {
     engine::ContentSystem& content = engine::ContentSystem::Install(runtime);
     engine::SceneObject& level = engine::Instantiate(content.templates().Load("levels/level_05"));
     runtime.Step();
+    // As the level does when the option is chosen: the picker's options go, the play scene shows;
+    // the hose is held still, as the finger holds it.
+    level.FindChild("Option 0")->SetActive(false);
+    level.FindChild("Option 1")->SetActive(false);
     level.FindChild("Play 0")->SetActive(true);
+    level.FindChild("Play 0/Hose")->GetComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
     PeeEngine& stream = *level.FindChild("Play 0/Stream")->GetComponent<PeeEngine>();
     auto frame = [&] {
         if (!stream.peeing) stream._tap();

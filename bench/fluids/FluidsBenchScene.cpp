@@ -56,8 +56,8 @@ Basin MakeBasin(int fill) {
 int FillFor(int liveDrops) {
     // Measured with the Box2D build: the fill, the heap on it and the stream settle together.
     switch (liveDrops) {
-        case 250: return 136;
-        case 500: return 368;
+        case 250: return 100;
+        case 500: return 354;
         case 1000: return 755;
         case 2000: return 1400;
         default: return liveDrops * 7 / 10;
