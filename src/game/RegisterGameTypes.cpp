@@ -36,6 +36,15 @@
 #include "game/toolkit/filters/IgnoreLimiter.h"
 #include "game/toolkit/filters/IgnoreOtherCols.h"
 #include "game/toolkit/filters/Limiter.h"
+#include "game/toolkit/fluids/LineCreator.h"
+#include "game/toolkit/fluids/LineFill.h"
+#include "game/toolkit/fluids/OngChuyenNuoc.h"
+#include "game/toolkit/fluids/PeeEngine.h"
+#include "game/toolkit/fluids/Pipe.h"
+#include "game/toolkit/fluids/PipeCol.h"
+#include "game/toolkit/fluids/Water.h"
+#include "game/toolkit/fluids/WaterForce.h"
+#include "game/toolkit/fluids/WaterSlasher.h"
 #include "game/toolkit/joints/Anchor.h"
 #include "game/toolkit/joints/BreakForce.h"
 #include "game/toolkit/joints/Connector.h"
@@ -99,6 +108,15 @@ void RegisterGameTypes() {
         RegisterType<Game::DragerExtension, engine::Behaviour>("Game.DragerExtension");
         RegisterType<FixedRotation, engine::Behaviour>("FixedRotation");
         RegisterType<QUADEO, engine::Behaviour>("QUADEO");
+        RegisterType<LineCreator, engine::Behaviour>("LineCreator");
+        RegisterType<LineFill, engine::Behaviour>("LineFill");
+        RegisterType<OngChuyenNuoc, QUADEO>("OngChuyenNuoc");
+        RegisterType<PeeEngine, engine::Behaviour>("PeeEngine");
+        RegisterType<Pipe, engine::Behaviour>("Pipe");
+        RegisterType<PipeCol, engine::Behaviour>("PipeCol");
+        RegisterType<Water, engine::Behaviour>("Water");
+        RegisterType<WaterForce, engine::Behaviour>("WaterForce");
+        RegisterType<WaterSlasher, engine::Behaviour>("WaterSlasher");
         RegisterType<Anchor, engine::Behaviour>("Anchor");
         RegisterType<BreakForce, engine::Behaviour>("BreakForce");
         RegisterType<Connector, engine::Behaviour>("Connector");

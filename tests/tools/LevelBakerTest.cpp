@@ -7,6 +7,7 @@
 #include <string>
 
 #include "TempDir.h"
+#include "game/toolkit/fluids/LineCreator.h"
 #include "game/toolkit/joints/Anchor.h"
 #include "game/toolkit/joints/HingeJointConnector.h"
 #include "tools/LevelBaker.h"
@@ -21,6 +22,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/SpringJoint2D.h"
+#include "platform/render/SpriteShape.h"
 
 namespace {
 
@@ -167,6 +169,31 @@ TEST_F(LevelBakerTest, ABadFileIsReportedAndLeftAsItWas) {
     Write(file, broken);
     EXPECT_THROW(baker.Bake(file), ContentError);
     EXPECT_EQ(Read(file), broken);
+}
+
+TEST_F(LevelBakerTest, ALineCreatorsClosedChainIsStoredWithTheFile) {
+    Write(file, R"({"name": "Ring", "children": [
+        {"name": "Outline", "id": "outline", "components": [{"type": "SpriteShape"}]},
+        {"name": "Creator", "components": [{"type": "LineCreator", "ssc": "@outline/SpriteShape"}],
+         "children": [{"name": "A", "position": [0, 0]}, {"name": "B", "position": [3, 0]},
+                      {"name": "C", "position": [3, 3]}, {"name": "D", "position": [0, 3]}]}]})");
+    EXPECT_EQ(baker.Bake(file), 1);
+    const std::string once = Read(file);
+    baker.Bake(file);
+    EXPECT_EQ(Read(file), once);
+
+    ContentDocument document = content.LoadDocument(file);
+    SceneObject& ring = *document.root;
+    auto& creator = *ring.FindChild("Creator")->GetComponent<LineCreator>();
+    ASSERT_TRUE(creator.parent);
+    EXPECT_EQ(creator.parent->name(), "jounts");
+    EXPECT_EQ(creator.parent->childCount(), 4u);
+    ASSERT_EQ(creator.joints.size(), 4u);
+    for (const auto& hinge : creator.joints) ASSERT_TRUE(hinge && hinge->connectedBody());
+    EXPECT_EQ(creator.joints[0]->connectedBody()->name(), "hingeJoint (3)");
+    EXPECT_EQ(creator.joints[1]->connectedBody()->name(), "hingeJoint (0)");
+    EXPECT_EQ(ring.FindChild("Outline")->GetComponent<SpriteShape>()->pointCount(), 4);
+    DestroyImmediate(ring);
 }
 
 TEST(LevelBakerCommandTest, NamesEachFileAndFailsWithoutOne) {

@@ -150,27 +150,29 @@ void Runtime::CallDisable(Component& c) {
 
 void Runtime::Activate(SceneObject& root) {
     // Snapshot first: callbacks may add, move or switch off objects of this subtree.
-    std::vector<Ref<SceneObject>> objects;
-    root.VisitDepthFirst([&](SceneObject& o) { objects.emplace_back(&o); });
-    for (auto& ref : objects) {
+    ScratchStack<Ref<SceneObject>>::Lease objects(objectScratch_);
+    root.VisitDepthFirst([&](SceneObject& o) { objects->emplace_back(&o); });
+    ScratchStack<Ref<Component>>::Lease comps(componentScratch_);
+    for (auto& ref : *objects) {
         SceneObject* o = ref;
         if (!o || o->constructing_ || !o->activeInHierarchy()) continue;
-        std::vector<Ref<Component>> comps;
-        for (auto& c : o->components_) comps.emplace_back(c.get());
-        for (auto& cref : comps)
+        comps->clear();
+        for (auto& c : o->components_) comps->emplace_back(c.get());
+        for (auto& cref : *comps)
             if (Component* c = cref; c && o->activeInHierarchy()) CallAwakeAndEnable(*c);
     }
 }
 
 void Runtime::Deactivate(SceneObject& root) {
-    std::vector<Ref<SceneObject>> objects;
-    root.VisitDepthFirst([&](SceneObject& o) { objects.emplace_back(&o); });
-    for (auto& ref : objects) {
+    ScratchStack<Ref<SceneObject>>::Lease objects(objectScratch_);
+    root.VisitDepthFirst([&](SceneObject& o) { objects->emplace_back(&o); });
+    ScratchStack<Ref<Component>>::Lease comps(componentScratch_);
+    for (auto& ref : *objects) {
         SceneObject* o = ref;
         if (!o || o->activeInHierarchy()) continue;
-        std::vector<Ref<Component>> comps;
-        for (auto& c : o->components_) comps.emplace_back(c.get());
-        for (auto& cref : comps)
+        comps->clear();
+        for (auto& c : o->components_) comps->emplace_back(c.get());
+        for (auto& cref : *comps)
             if (Component* c = cref) {
                 KillRoutinesOf(*c);
                 CallDisable(*c);
@@ -349,7 +351,7 @@ void Runtime::RunFrames(int64_t frames) {
 }
 
 void Runtime::RunStarts() {
-    startBatch_ = std::move(pendingStart_);
+    startBatch_.swap(pendingStart_);  // both keep their capacity from frame to frame
     pendingStart_.clear();
     for (size_t i = 0; i < startBatch_.size(); ++i) {
         Component* c = startBatch_[i];

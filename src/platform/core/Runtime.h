@@ -15,6 +15,7 @@
 #include "platform/core/FrameClock.h"
 #include "platform/core/Routine.h"
 #include "platform/core/RuntimeModule.h"
+#include "platform/core/ScratchStack.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 
@@ -122,6 +123,8 @@ private:
     uint64_t nextCreationIndex_ = 1;
     std::vector<Component*> allComponents_;
     std::vector<Component*> fixedList_, updateList_, lateList_, pendingStart_, startBatch_;
+    ScratchStack<Ref<SceneObject>> objectScratch_;   // snapshots of a subtree being switched on or off
+    ScratchStack<Ref<Component>> componentScratch_;  // and of each object's components
     bool listsHaveHoles_ = false;
 
     int buildDepth_ = 0;

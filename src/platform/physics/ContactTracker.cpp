@@ -147,7 +147,11 @@ void ContactTracker::DeliverFromTable(const Event& event, int side, Vec2 relativ
 
 void ContactTracker::EndPairsOf(Collider& leaving, Ref<Rigidbody2D> formerBody) {
     SettleInFlight(leaving, formerBody);
-    Batch batch;
+    // One list per nesting depth: exits handed out below may end the pairs of other colliders.
+    const size_t depth = inFlight_.size();
+    if (batches_.size() == depth) batches_.push_back(std::make_unique<Batch>());
+    Batch& batch = *batches_[depth];
+    batch.clear();
     auto& pairs = table_.pairs();
     for (size_t i = 0; i < pairs.size(); ++i)
         if (pairs[i].a == &leaving || pairs[i].b == &leaving) batch.push_back(pairs[i]);

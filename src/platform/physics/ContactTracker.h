@@ -8,6 +8,7 @@
 // collider's fixtures between steps does not read as leaving and coming back. Whatever a callback
 // switches off or destroys is settled on the spot: a collider that leaves the world ends its pairs
 // with exits to the sides that were told of the enter and not yet of an exit.
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -54,6 +55,7 @@ private:
     std::vector<Event> events_;
     uint64_t eventsVersion_ = 0;  // the table's version when events_ was made
     std::vector<Batch*> inFlight_;  // exits being handed out for colliders that left
+    std::vector<std::unique_ptr<Batch>> batches_;  // their lists by depth, kept for reuse
     mutable std::vector<ContactPoint2D> points_;
     mutable const Collider* pointsA_ = nullptr;
     mutable const Collider* pointsB_ = nullptr;

@@ -158,7 +158,12 @@ void PhysicsWorld::OnObjectChanged(SceneObject& object, uint32_t changes) {
 PhysicsWorld::Watched& PhysicsWorld::Watch(SceneObject& object) {
     object.Watch();
     object.worldMatrix();  // clean, so the next change is reported
-    return watched_[&object];
+    if (auto it = watched_.find(&object); it != watched_.end()) return it->second;
+    if (spareWatches_.empty()) return watched_[&object];
+    auto entry = std::move(spareWatches_.back());
+    spareWatches_.pop_back();
+    entry.key() = &object;
+    return watched_.insert(std::move(entry)).position->second;
 }
 
 void PhysicsWorld::Unwatch(SceneObject& object, const Rigidbody2D* body, const Collider* collider) {
@@ -167,7 +172,7 @@ void PhysicsWorld::Unwatch(SceneObject& object, const Rigidbody2D* body, const C
     if (it == watched_.end()) return;
     if (body && it->second.body == body) it->second.body = nullptr;
     if (collider) EraseValue(it->second.colliders, collider);
-    if (!it->second.body && it->second.colliders.empty()) watched_.erase(it);
+    if (!it->second.body && it->second.colliders.empty()) spareWatches_.push_back(watched_.extract(it));
 }
 
 // ---- bodies ----

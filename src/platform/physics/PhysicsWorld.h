@@ -16,6 +16,7 @@
 #include "platform/physics/CollisionFilter.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsSettings.h"
+#include "platform/physics/ShapeBuilder.h"
 
 class b2Body;
 class b2World;
@@ -123,6 +124,10 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Joint*> joints_;
     std::unordered_map<const SceneObject*, Watched> watched_;
+    // Entries of objects no longer watched, kept for the next object: drops switched off and on
+    // every frame then cost no allocation.
+    std::vector<std::unordered_map<const SceneObject*, Watched>::node_type> spareWatches_;
+    ShapeBuilder shapes_{Affine2{}};  // reused by every collider rebuild
 
     std::vector<Rigidbody2D*> teleports_;
     std::vector<Collider*> dirtyColliders_;

@@ -68,9 +68,9 @@ void PhysicsWorld::Rebuild(Collider& c, Rigidbody2D* body, b2Body* host, const A
     }
     c.host_ = host;
     c.builtToBody_ = toBody;
-    ShapeBuilder builder(toBody);
-    c.BuildShapes(builder);
-    for (const ShapeBuilder::Piece& piece : builder.pieces()) {
+    shapes_.Reset(toBody);  // one builder for every rebuild, so re-made drops allocate nothing
+    c.BuildShapes(shapes_);
+    for (const ShapeBuilder::Piece& piece : shapes_.pieces()) {
         b2FixtureDef def;
         def.shape = piece.isCircle ? static_cast<const b2Shape*>(&piece.circle) : &piece.polygon;
         def.density = c.density_ * piece.densityScale;

@@ -10,6 +10,11 @@
 
 namespace engine {
 
+void ShapeBuilder::Reset(const Affine2& objectToBody) {
+    toBody_ = objectToBody;
+    pieces_.clear();
+}
+
 float ShapeBuilder::RadiusScale() const { return std::max(AxisX().Length(), AxisY().Length()); }
 
 void ShapeBuilder::AddCircle(Vec2 bodyCenter, float radius, float densityScale) {

@@ -23,6 +23,7 @@ public:
     };
 
     explicit ShapeBuilder(const Affine2& objectToBody) : toBody_(objectToBody) {}
+    void Reset(const Affine2& objectToBody);  // no pieces, for another collider; keeps the room it had
 
     Vec2 ToBody(Vec2 local) const { return toBody_.TransformPoint(local); }
     Vec2 AxisX() const { return {toBody_.a, toBody_.b}; }  // the object's x axis in body space, scale included
