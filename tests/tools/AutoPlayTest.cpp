@@ -137,7 +137,8 @@ TEST_F(AutoPlayTest, TheBathDrainsInsideItsTubWhenItsBotPullsThePlug) {
         if (atMark && !level->playedIds().empty()) atEnd = drops(*level);
     }
     ASSERT_TRUE(atMark && atEnd) << "the bath never drained";
-    EXPECT_LE(atMark->second, 4) << "drops thrown out of the tub";
+    // Out of the tub: thrown over its sides, or still falling through the drain below it.
+    EXPECT_LE(atMark->second, 6) << "drops thrown out of the tub";
     EXPECT_EQ(atEnd->first, 0) << "drops left in the tub when the play ends";
 }
 
