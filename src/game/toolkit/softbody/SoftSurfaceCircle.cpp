@@ -10,13 +10,7 @@ using namespace engine;
 
 void SoftSurfaceCircle::Awake() {
     if (!ssc) return;
-    std::vector<Vec2> ring;
-    bool complete = true;
-    for (const auto& point : points) {
-        complete = complete && point;
-        ring.push_back(point ? point->sceneObject().localPosition().xy() : Vec2{});
-    }
-    SkinPoint::Fit(*ssc, ring, complete, DebugName());
+    SkinPoint::FitToRing(*ssc, points, DebugName());
     UpdateOutline();
 }
 
