@@ -26,6 +26,9 @@ void PhysicsWorld::RemoveJoint(Joint& j) {
     j.pending_ = false;
     std::replace(broken_.begin(), broken_.end(), &j, static_cast<Joint*>(nullptr));
     j.world_ = nullptr;
+    // Switched off, it acts on nothing; a stale force would read as a pull once it is back on.
+    j.reactionForce_ = {};
+    j.reactionTorque_ = 0;
 }
 
 void PhysicsWorld::QueueJoint(Joint& j) {

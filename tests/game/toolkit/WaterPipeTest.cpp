@@ -65,6 +65,35 @@ TEST_F(WaterPipeTest, DraggedIntoASocketItPlugsInAtTwentyDegreesNotAtFortyFive) 
     }
 }
 
+TEST_F(WaterPipeTest, PulledHardOutOfItsSocketItUnplugsAndThenStaysPluggedInTheNextOne) {
+    Rigidbody2D& body = *item->GetComponent<Rigidbody2D>();
+    Collider& first = Socket(90);
+    Rigidbody2D& far = BoxBody("Far Socket", {0, 5}, {1, 1}, RigidbodyType2D::Static);
+    far.sceneObject().SetRotation(90);
+    Collider& second = *far.GetComponent<BoxCollider2D>();
+    second.SetIsTrigger(true);
+    item->targets = {&first, &second};
+    body.SetPosition(kInside);
+    item->slideJoint->SetAngle(90);  // along the item's up axis, the socket's right axis
+    item->slideJoint->SetUseLimits(true);
+    item->slideJoint->SetConnectedBody(first.GetComponent<Rigidbody2D>());
+    Frames(1);
+    ASSERT_TRUE(item->connected);
+    for (int step = 0; step < 100 && item->connected; ++step) {
+        body.AddForce({0, 400});  // out along the socket's right axis, against the slider's end
+        Steps(1);
+    }
+    ASSERT_FALSE(item->connected);
+    EXPECT_FALSE(item->slideJoint->enabled());
+    item->OnDrag();
+    Place(body, {0, 5});
+    ASSERT_TRUE(item->connected);
+    EXPECT_EQ(item->target.get(), &second);
+    Steps(10);  // the pull that unplugged it is not read again from the re-enabled slider
+    EXPECT_TRUE(item->connected);
+    EXPECT_TRUE(item->slideJoint->enabled());
+}
+
 TEST_F(WaterPipeTest, ADropTouchingItShrinksOnlyAfterHalfASecondAndThenVanishes) {
     Frames(1);  // starts
     item->rb->SetBodyType(RigidbodyType2D::Static);

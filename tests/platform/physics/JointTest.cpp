@@ -38,6 +38,19 @@ TEST_F(JointTest, SpringHoldingOneKilogramSettlesAtItsWeight) {
     EXPECT_NEAR(spring.attachedRigidbody()->position().y, -1 - stretch, 2e-3f);
 }
 
+TEST_F(JointTest, ASwitchedOffJointReportsNoForceUntilItActsAgain) {
+    SpringJoint2D& spring = HangingSpring(2, 0.7f);
+    Seconds(1);
+    ASSERT_GT(spring.reactionForce().Length(), 5);
+    spring.SetEnabled(false);
+    EXPECT_EQ(spring.reactionForce(), Vec2{});
+    EXPECT_EQ(spring.reactionTorque(), 0);
+    spring.SetEnabled(true);
+    EXPECT_EQ(spring.reactionForce(), Vec2{});  // nothing until the next step has run
+    Seconds(1);
+    EXPECT_GT(spring.reactionForce().Length(), 5);
+}
+
 class SpringFrequencyTest : public JointTest, public ::testing::WithParamInterface<float> {};
 
 TEST_P(SpringFrequencyTest, OscillatesAtTheSetFrequency) {
