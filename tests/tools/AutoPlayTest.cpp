@@ -20,6 +20,7 @@
 #include "game/flow/Level.h"
 #include "game/flow/SaveLoadSystem.h"
 #include "game/flow/UserData.h"
+#include "game/toolkit/fluids/OngChuyenNuoc.h"
 #include "platform/app/Application.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/audio/WavFile.h"
@@ -140,6 +141,45 @@ TEST_F(AutoPlayTest, TheBathDrainsInsideItsTubWhenItsBotPullsThePlug) {
     // Out of the tub: thrown over its sides, or still falling through the drain below it.
     EXPECT_LE(atMark->second, 6) << "drops thrown out of the tub";
     EXPECT_EQ(atEnd->first, 0) << "drops left in the tub when the play ends";
+}
+
+TEST_F(AutoPlayTest, TheFishTankFillsThroughTheTapWhenItsBotPlugsTheHoseIn) {
+    StartGame(app.runtime(), app.files());
+    ASSERT_TRUE(SaveLoadSystem::Save(UserData(6, 0), UserData::Key, ""));  // the run starts at the fish tank
+    auto player = std::make_unique<AutoPlay>(GameBots(), [this](const std::string& line) { lines.push_back(line); });
+    app.runtime().FindModule<InputModule>()->AddSource(std::move(player));
+    // The drops in the option's play scene, in the tank and out of it.
+    auto drops = [](const SceneObject& scene, const SceneObject& tank) {
+        std::pair<int, int> inAndOut{0, 0};
+        const Vec2 centre = tank.position().xy();
+        std::vector<const SceneObject*> open{&scene};
+        while (!open.empty()) {
+            const SceneObject& o = *open.back();
+            open.pop_back();
+            for (size_t i = 0; i < o.childCount(); ++i) open.push_back(o.GetChild(i));
+            if (o.layer() != OngChuyenNuoc::kDropLayer || !o.activeInHierarchy()) continue;
+            const Vec2 p = o.position().xy() - centre;
+            ++(std::fabs(p.x) < 1.5f && std::fabs(p.y) < 1.2f ? inAndOut.first : inAndOut.second);
+        }
+        return inAndOut;
+    };
+    std::optional<std::pair<int, int>> atEnd;
+    bool plugged = false;
+    for (int frame = 0; frame < kLevelFrameBudget && !atEnd; ++frame) {
+        app.runtime().Step();
+        GamePlay* play = GamePlay::instance();
+        Level* level = play ? play->playingData.level.get() : nullptr;
+        if (!level || level->playingId() != 0 || level->playScenes.empty() || !level->playScenes[0]->activeSelf()) continue;
+        SceneObject& scene = *level->playScenes[0];
+        const OngChuyenNuoc* hose = scene.FindChild("Coupler")->GetComponent<OngChuyenNuoc>();
+        plugged = hose->transporting && hose->target->sceneObject().name() == "Tap Socket";
+        if (play->completedObj->activeSelf() && level->sceneObject().FindChild("Play 0/Happy Fish")->activeSelf())
+            atEnd = drops(scene, *scene.FindChild("Tank"));
+    }
+    ASSERT_TRUE(atEnd) << "the fish never got its water";
+    EXPECT_TRUE(plugged) << "the water came another way than through the hose plugged into the tap";
+    EXPECT_GE(atEnd->first, 12) << "drops in the tank";
+    EXPECT_EQ(atEnd->second, 0) << "drops out of the tank";
 }
 
 TEST_F(AutoPlayTest, ABotThatDoesNotSolveItsLevelIsReportedAndTheProgressStays) {
