@@ -194,7 +194,9 @@ bool AutoPlay::DeclineOverlay(GamePlay& play) {
 
 void AutoPlay::CompleteLevel() {
     GamePlay& play = *GamePlay::instance();
-    // A level opened away from the progress counter (--level) completes without moving it.
+    // A level opened away from the progress counter (--level) completes without moving it. The
+    // record is written off the frame, so the check waits for that write.
+    SaveLoadSystem::Flush();
     std::optional<UserData> saved = SaveLoadSystem::Load<UserData>(UserData::Key, "");
     if (atCounter_ && (!saved || saved->currentLevelId() != levelId_ + 1)) {
         Fail("the progress record was not saved at level " + std::to_string(levelId_ + 2));

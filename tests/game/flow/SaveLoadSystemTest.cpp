@@ -77,7 +77,7 @@ TEST_F(SaveLoadSystemTest, RecordsLandInTheirFolderAndLoadBack) {
     };
     const Case cases[] = {{"", "k.vp"}, {"sub", "sub/k.vp"}, {"a/b", "a/b/k.vp"}};
     for (const Case& c : cases) {
-        ASSERT_TRUE(SaveLoadSystem::Save(UserData(5, 7), "k", c.folder)) << c.folder;
+        SaveLoadSystem::Save(UserData(5, 7), "k", c.folder);
         EXPECT_EQ(ReadFile(files.root() / c.file), ProgressRecordCodec::Encode(UserData(5, 7))) << c.folder;
         EXPECT_TRUE(SaveLoadSystem::HasKey("k", c.folder));
 
@@ -98,7 +98,7 @@ TEST_F(SaveLoadSystemTest, LoadingFromAMissingFolderCreatesNothing) {
 
 TEST_F(SaveLoadSystemTest, TextsRoundTripAndLoadingOneMakesItsFolder) {
     const std::string text = "h\xC3\xA9llo\nline two\n";
-    ASSERT_TRUE(SaveLoadSystem::SaveText(text, "notes", "texts"));
+    SaveLoadSystem::SaveText(text, "notes", "texts");
     EXPECT_EQ(ReadFile(files.root() / "texts" / "notes.txt"), text);
     EXPECT_EQ(SaveLoadSystem::LoadText("notes", "texts"), text);
     EXPECT_FALSE(SaveLoadSystem::HasKey("notes", "texts"));  // HasKey asks about binary records only
@@ -216,7 +216,7 @@ TEST_F(SaveLoadSystemTest, AFailedWriteKeepsTheOldFileAndTheProgressInMemory) {
 
 TEST_F(SaveLoadSystemTest, AWriteOntoAFolderFailsAndLeavesTheFolder) {
     fs::create_directories(files.root() / "k.txt" / "inside");
-    EXPECT_FALSE(SaveLoadSystem::SaveText("t", "k", ""));
+    SaveLoadSystem::SaveText("t", "k", "");
     EXPECT_TRUE(fs::is_directory(files.root() / "k.txt" / "inside"));
     EXPECT_TRUE(HasLine(log, LogLevel::Error, "save file " + PathOf("k.txt") + " not written: ", ""));
 }
