@@ -40,8 +40,11 @@ void EventLogFile::LogAdRevenue(const std::string& monetizationNetwork, Mediatio
 void EventLogFile::Append(const nlohmann::json& record) {
     if (!Open()) return;
     std::string line = record.dump() + '\n';
-    if (std::string problem = file_->Append(line); !problem.empty())
-        Log::Error("cannot append to " + path_.string() + " (" + problem + "): " + record.dump());
+    std::string problem = file_->Append(line);
+    // A full disk fails every event: its cause is logged once, not once per event.
+    if (!problem.empty() && !failing_) Log::Error("cannot append to " + path_.string() + " (" + problem + "): " + record.dump());
+    if (problem.empty() && failing_) Log::Info("events are written to " + path_.string() + " again");
+    failing_ = !problem.empty();
 }
 
 bool EventLogFile::Open() {

@@ -2,8 +2,8 @@
 // The simulated analytics, attribution and ad-revenue services: every call is appended to
 // events.jsonl in the data folder as one JSON object per line (see EventRecords), written at once;
 // past MaxBytes it becomes events.jsonl.1 and a fresh file starts. Events are fire-and-forget: while
-// the file cannot be opened (a read-only data folder) they are dropped, the cause logged once, and
-// the file is tried again at the next event.
+// the file cannot be opened or written (a read-only data folder, a full disk) they are dropped,
+// the cause logged once, and the file is tried again at the next event.
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -39,7 +39,7 @@ private:
 
     std::filesystem::path path_;
     std::unique_ptr<RotatingFile> file_;  // none while it cannot be opened
-    bool failing_ = false;                // the last attempt to open it failed and was logged
+    bool failing_ = false;                // the last attempt to open or write it failed and was logged
 };
 
 }  // namespace engine

@@ -135,7 +135,7 @@ std::string PlayerSettings::TryOpen(const char* location) {
     }
 
     if ((code = QueryFirst(database, "PRAGMA journal_mode = WAL", value))) return failed(code);
-    if (value != "wal")
+    if (value != "wal" && std::string_view(location) != ":memory:")
         Log::Warning("Settings store " + file_.string() + " cannot use a write-ahead log; journal mode is " + value);
     // FULL makes every commit durable before it returns, also across a power cut.
     if ((code = QueryFirst(database, "PRAGMA synchronous = FULL", value))) return failed(code);
