@@ -7,6 +7,7 @@
 #include "game/flow/CompleteChecker.h"
 #include "game/flow/EventCounter.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SaveNotice.h"
 #include "game/flow/GamePlay.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelOption.h"
@@ -102,6 +103,7 @@ void RegisterGameTypes() {
         RegisterType<Level, engine::Behaviour>("Level");
         RegisterType<LevelOption, engine::Behaviour>("LevelOption");
         RegisterType<Loading, engine::Behaviour>("Loading");
+        RegisterType<SaveNotice, engine::Behaviour>("SaveNotice");
         RegisterType<Tut, engine::Behaviour>("Tut");
         RegisterType<DragObj, engine::Behaviour>("DragObj");
         RegisterType<Drager, engine::Behaviour>("Drager");

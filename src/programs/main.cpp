@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
                                    level->templatePath, engine::ErrorOverlay::Create(app.runtime(), app.topSortingLayer()));
         }
         // A scene of its own replaces the start-up scene; the save store is needed either way.
-        StartGame(app.runtime(), app.files(), !options.scene);
+        StartGame(app.runtime(), app.files(), !options.scene, engine::DurableWriter::Mode::Thread);
         AutoPlay* autoplay =
             options.autoplay ? &StartAutoPlay(app, level ? std::optional<int>(level->templateIndex) : std::nullopt) : nullptr;
         int code = app.Run();

@@ -13,10 +13,10 @@ void CMP::Start() {
     }
     engine::UserConsent* consent = engine::UserConsent::Current();
     if (!consent) {
-        engine::Log::Error("no consent module; the consent step cannot run");
-        errorCallback.Invoke();
+        fail("no consent module; the consent step cannot run");
         return;
     }
+    timeout_ = StartRoutine(timeout());
     engine::ConsentRequestParameters parameters;
     parameters.tagForUnderAgeOfConsent = false;
     engine::Ref<CMP> self = this;
@@ -25,11 +25,25 @@ void CMP::Start() {
     });
 }
 
+engine::Routine CMP::timeout() {
+    co_await engine::WaitRealtime{TimeoutSeconds};
+    timeout_ = {};
+    fail("the consent module did not answer within " + std::to_string(static_cast<int>(TimeoutSeconds)) + " s");
+}
+
+void CMP::fail(const std::string& error) {
+    if (timeout_) StopRoutine(timeout_);
+    timeout_ = {};
+    failed_ = true;
+    engine::Log::Error(error);
+    errorCallback.Invoke();
+}
+
 void CMP::onConsentInfoUpdated(const std::optional<engine::ConsentFormError>& error) {
+    if (failed_) return;
     engine::UserConsent* consent = engine::UserConsent::Current();
     if (error || !consent) {
-        engine::Log::Error(error ? error->message : "the consent module went away during its update");
-        errorCallback.Invoke();
+        fail(error ? error->message : "the consent module went away during its update");
         return;
     }
     engine::Ref<CMP> self = this;
@@ -39,11 +53,14 @@ void CMP::onConsentInfoUpdated(const std::optional<engine::ConsentFormError>& er
 }
 
 void CMP::onLoadConsentForm(std::shared_ptr<engine::ConsentForm> form, const std::optional<engine::ConsentFormError>& error) {
+    if (failed_) return;
     if (error || !form) {
-        engine::Log::Error(error ? error->message : "the consent module offered no form");
-        errorCallback.Invoke();
+        fail(error ? error->message : "the consent module offered no form");
         return;
     }
+    // The player takes as long as they like to answer.
+    if (timeout_) StopRoutine(timeout_);
+    timeout_ = {};
     form_ = std::move(form);
     engine::Ref<CMP> self = this;
     form_->Show([self](const std::optional<engine::ConsentFormError>& dismissError) {
@@ -59,6 +76,4 @@ void CMP::onShowForm(const std::optional<engine::ConsentFormError>& error) {
 void CMP::Reflect(engine::TypeBuilder<CMP>& t) {
     t.Field("consentCallback", &CMP::consentCallback).Field("errorCallback", &CMP::errorCallback);
 }
-
-
 }  // namespace VEXA

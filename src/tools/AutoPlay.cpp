@@ -8,6 +8,7 @@
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/core/Runtime.h"
+#include "platform/store/StorageHealth.h"
 #include "platform/ui/Button.h"
 #include "game/screens/ChooseItemUI.h"
 #include "game/screens/CompleteUI.h"
@@ -194,8 +195,14 @@ bool AutoPlay::DeclineOverlay(GamePlay& play) {
 
 void AutoPlay::CompleteLevel() {
     GamePlay& play = *GamePlay::instance();
-    // A level opened away from the progress counter (--level) completes without moving it.
-    std::optional<UserData> saved = SaveLoadSystem::Load<UserData>(UserData::Key, "");
+    // A level opened away from the progress counter (--level) completes without moving it. The
+    // record is written off the frame, so the check waits for that write; where nothing can be
+    // saved (a full disk, a read-only folder) the progress kept in memory is checked instead.
+    SaveLoadSystem::Flush();
+    GameManager* manager = GameManager::instance();
+    std::optional<UserData> saved = engine::StorageHealth::Process().failures() > 0 && manager
+                                        ? std::optional<UserData>(manager->userData)
+                                        : SaveLoadSystem::Load<UserData>(UserData::Key, "");
     if (atCounter_ && (!saved || saved->currentLevelId() != levelId_ + 1)) {
         Fail("the progress record was not saved at level " + std::to_string(levelId_ + 2));
         return;

@@ -1,6 +1,7 @@
 // The consent step: stored consent skips the module, each failure before the form reports the
 // error event, and only an error-free dismissal stores the key.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "TempDir.h"
 #include "platform/core/Log.h"
@@ -103,6 +104,47 @@ TEST_F(ConsentTest, AFailureBeforeTheFormLogsItsErrorAndReportsTheErrorEvent) {
         EXPECT_FALSE(settings.Has("googleconsent"));
         runtime.Destroy(step->sceneObject());
     }
+}
+
+TEST_F(ConsentTest, AModuleThatNeverAnswersEndsTheStepWithTheErrorEventAtTheTimeout) {
+    constexpr int framesPerSecond = 60;
+    runtime.Step();
+    runtime.RunFrames(static_cast<int64_t>(VEXA::CMP::TimeoutSeconds) * framesPerSecond - 2);
+    EXPECT_EQ(failed, 0);
+    runtime.RunFrames(4);
+    EXPECT_EQ(failed, 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the consent module did not answer within 10 s"));
+
+    consent.AnswerUpdate();  // too late: ignored
+    EXPECT_EQ(consent.formLoads, 0);
+    EXPECT_EQ(consented, 0);
+    EXPECT_EQ(failed, 1);
+}
+
+TEST_F(ConsentTest, TheFormOnScreenWaitsForThePlayerPastTheTimeout) {
+    runtime.Step();
+    consent.AnswerUpdate();
+    consent.AnswerLoadForm();
+    runtime.RunFrames(static_cast<int64_t>(VEXA::CMP::TimeoutSeconds) * 60 * 3);
+    EXPECT_EQ(failed, 0);
+    consent.DismissForm();
+    EXPECT_EQ(consented, 1);
+}
+
+// A full disk once left the game on its loading screen: the failed write ended the step.
+TEST_F(ConsentTest, AConsentThatCannotBeWrittenStillEndsTheStep) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(settings.file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    runtime.Step();
+    consent.AnswerUpdate();
+    consent.AnswerLoadForm();
+    consent.DismissForm();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(consented, 1);
+    EXPECT_TRUE(settings.Has("googleconsent"));
+    EXPECT_FALSE(log.lines().empty());
 }
 
 }  // namespace

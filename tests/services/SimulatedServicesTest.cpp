@@ -1,6 +1,7 @@
 // The desktop game's services: the remote configuration read from a server file (or offline
 // without one), answered from another thread through the dispatcher, and the events file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <optional>
@@ -135,7 +136,8 @@ TEST_F(SimulatedServicesTest, AnUnusableServerFileIsRefusedNamingFileAndField) {
     const Case cases[] = {
         {"[1, 2]", ": not a JSON object"},
         {R"({"_simulate": {"fetch": "sometimes"}})", ": _simulate.fetch is not one of success, throttled, error, pending, cancelled, faulted"},
-        {R"({"_simulate": {"delay": -1}})", ": _simulate.delay is not a number of seconds of at least 0"},
+        {R"({"_simulate": {"delay": -1}})", ": _simulate.delay is not a number of seconds from 0 to 3600"},
+        {R"({"_simulate": {"delay": 9.2e9}})", ": _simulate.delay is not a number of seconds from 0 to 3600"},
         {R"({"_simulate": {"dependency": "Fine"}})", ": _simulate.dependency is not a dependency status name such as \"Available\""},
         {R"({"_simulate": {"retries": 2}})", ": _simulate.retries is unknown (dependency, fetch and delay are)"},
     };
@@ -149,6 +151,25 @@ TEST_F(SimulatedServicesTest, AnUnusableServerFileIsRefusedNamingFileAndField) {
         }
     }
     EXPECT_THROW(engine::SimulatedRemoteConfig(dir.path() / "missing.json"), std::runtime_error);
+}
+
+// Each is refused at once: none of them blocks the start-up or fills the memory.
+TEST_F(SimulatedServicesTest, AServerFileThatIsNoRegularFileIsRefusedAtOnce) {
+    const std::filesystem::path fifo = dir.path() / "server.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {fifo, ": it is not a regular file"},
+        {"/dev/zero", ": it is not a regular file"},
+        {dir.path(), ": it is a folder, not a file"},
+    };
+    for (const auto& [file, message] : cases) {
+        try {
+            engine::SimulatedRemoteConfig remote(file);
+            ADD_FAILURE() << file << " was accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), "remote config " + file.string() + message);
+        }
+    }
 }
 
 TEST_F(SimulatedServicesTest, AnswersStillWaitingAreDroppedWithTheService) {

@@ -47,9 +47,8 @@ void GameManager::ApplyCameraSize(float ratio) {
 }
 
 UserData GameManager::LoadProgress() {
-    if (SaveLoadSystem::HasKey(UserData::Key, ""))
-        if (std::optional<UserData> stored = SaveLoadSystem::Load<UserData>(UserData::Key, "")) return *stored;
-    return UserData{};
+    // A missing record may still have its previous copy, so Load is asked either way.
+    return SaveLoadSystem::Load<UserData>(UserData::Key, "").value_or(UserData{});
 }
 
 void GameManager::Reflect(TypeBuilder<GameManager>& t) {

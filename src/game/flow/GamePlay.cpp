@@ -137,7 +137,12 @@ std::vector<int> GamePlay::ParseIds(const std::string& key, const std::string& j
 }
 
 void GamePlay::checkIds() {
-    if (playingData.level) return;
+    // Lists changed under a level being played or a fade on its way to one would not match it.
+    if (playingData.level || fading_) {
+        idsPending_ = true;
+        return;
+    }
+    idsPending_ = false;
     std::vector<int> ids = ParseIds(GameConfig::levelIdsKey, GameConfig::LevelIds());
     std::vector<int> bonusIds = ParseIds(GameConfig::levelBonusIdsKey, GameConfig::LevelBonusIds());
     const int count = static_cast<int>(allLevels.size());
@@ -209,10 +214,13 @@ void GamePlay::PlayCurrentLevel(bool isBonusLevel) {
     GameManager* manager = GameManager::instance();
     if (!manager) return;
     const UserData& progress = manager->userData;
-    if (isBonusLevel)
-        Play(progress.currentLevelBonusId(), true, std::nullopt);
-    else
-        Play(progress.currentLevelId(), false, std::nullopt);
+    const int levelId = isBonusLevel ? progress.currentLevelBonusId() : progress.currentLevelId();
+    // Past the end of the list (the last level skipped): the list is through.
+    if (!CheckLevel(levelId, isBonusLevel)) {
+        ShowPrepareUpdateUI();
+        return;
+    }
+    Play(levelId, isBonusLevel, std::nullopt);
 }
 
 bool GamePlay::CheckLevel(int levelId, bool isBonusLevel) const {
@@ -281,12 +289,20 @@ void GamePlay::ClearLevel() {
 
 void GamePlay::Fade(std::function<void()> fullBlindCallback) {
     GameManager* manager = GameManager::instance();
+    Ref<GamePlay> self(this);
+    auto atFullCover = [self, callback = std::move(fullBlindCallback)] {
+        if (!self) return;
+        self->fading_ = false;
+        callback();
+        if (self && self->idsPending_ && !self->playingData.level) self->checkIds();
+    };
+    fading_ = true;
     if (manager && manager->changeSceneEffect) {
-        manager->changeSceneEffect->Play(kFadeIn, kFadeOut, std::move(fullBlindCallback));
+        manager->changeSceneEffect->Play(kFadeIn, kFadeOut, std::move(atFullCover));
         return;
     }
     Log::Warning("no scene-change fade; the screen changes at once");
-    fullBlindCallback();
+    atFullCover();
 }
 
 void GamePlay::PressPlay() {

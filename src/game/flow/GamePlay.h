@@ -107,7 +107,7 @@ public:
     static void Reflect(engine::TypeBuilder<GamePlay>& t);
 
 private:
-    void checkIds();                                 // rebuilds both lists, unless a level is live
+    void checkIds();  // rebuilds both lists; while a level is live or a fade runs, once that is over
     engine::Routine showFirstAOA();
     engine::Routine openLevelAskedFor(int templateIndex, std::optional<int> option);  // instead of the home screen
     void Fade(std::function<void()> fullBlindCallback);  // the scene-change fade with this controller's durations
@@ -115,4 +115,6 @@ private:
 
     Gen::Token fetchToken_ = 0;                      // our handler on the fetch-done event, 0 for none
     Gen::Token noAdsToken_ = 0;                      // our handler on the facade's no-rewarded-advert event
+    bool fading_ = false;                            // a fade is on its way to its full-cover callback
+    bool idsPending_ = false;                        // fetched lists wait for the end of the play or fade
 };

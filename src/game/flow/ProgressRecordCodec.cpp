@@ -219,7 +219,15 @@ DecodeResult<UserData> ProgressRecordCodec::Decode(std::string_view bytes) {
                                         " but the stream defines library " + std::to_string(libraryId));
 
         std::array<std::int32_t, MemberCount> values{};
-        for (std::size_t i = 0; i < MemberCount; ++i) values[counters[i]] = in.Int32("the value of a member");
+        for (std::size_t i = 0; i < MemberCount; ++i) {
+            std::size_t valueAt = in.position();
+            std::int32_t value = in.Int32("the value of a member");
+            // No play reaches these; a counter there would overflow at the next level.
+            if (value < 0 || value > UserData::MaxCounter)
+                in.Fail(valueAt, "member " + Quoted(names[i]) + " holds " + std::to_string(value) + ", outside 0 to " +
+                                     std::to_string(UserData::MaxCounter));
+            values[counters[i]] = value;
+        }
 
         in.RecordType(MessageEndRecord, "the message end");
         if (in.left() != 0) in.Fail(in.position(), std::to_string(in.left()) + " bytes follow the message end");

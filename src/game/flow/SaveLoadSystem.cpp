@@ -1,17 +1,20 @@
 #include "game/flow/SaveLoadSystem.h"
 
+#include <memory>
 #include <set>
 #include <system_error>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/store/PlayerSettings.h"
+#include "platform/store/StorageHealth.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 engine::Files* dataFolder = nullptr;
+std::unique_ptr<engine::DurableWriter> writer;
 
 bool DirectlyInside(const fs::path& file, const fs::path& folder) {
     std::error_code fileError;
@@ -23,7 +26,15 @@ bool DirectlyInside(const fs::path& file, const fs::path& folder) {
 
 }  // namespace
 
-void SaveLoadSystem::SetDataFolder(engine::Files* files) { dataFolder = files; }
+void SaveLoadSystem::SetDataFolder(engine::Files* files, engine::DurableWriter::Mode mode) {
+    writer.reset();
+    dataFolder = files;
+    if (files) writer = std::make_unique<engine::DurableWriter>(mode, engine::StorageHealth::Process());
+}
+
+void SaveLoadSystem::Flush() {
+    if (writer) writer->Flush();
+}
 
 engine::Files& SaveLoadSystem::DataFolder() {
     if (!dataFolder) throw engine::FileError("No data folder for saved records: SaveLoadSystem::SetDataFolder was not called");
@@ -31,7 +42,9 @@ engine::Files& SaveLoadSystem::DataFolder() {
 }
 
 bool SaveLoadSystem::HasKey(std::string_view key, std::string_view folder) {
-    return DataFolder().Exists(RelativePath(key, folder, BinaryExtension));
+    std::string relative = RelativePath(key, folder, BinaryExtension);
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(DataFolder().Join(relative), error));
 }
 
 void SaveLoadSystem::Delete(std::string_view key, std::string_view folder) {
@@ -39,6 +52,7 @@ void SaveLoadSystem::Delete(std::string_view key, std::string_view folder) {
 }
 
 void SaveLoadSystem::Clear() {
+    Flush();
     engine::Files& files = DataFolder();
     engine::PlayerSettings& settings = engine::PlayerSettings::Current();
     engine::Log::Info(files.root().string());
@@ -66,8 +80,8 @@ void SaveLoadSystem::Clear() {
     settings.DeleteAll();
 }
 
-bool SaveLoadSystem::SaveText(std::string_view data, std::string_view key, std::string_view folder) {
-    return Write(data, RelativePath(key, folder, TextExtension));
+void SaveLoadSystem::SaveText(std::string_view data, std::string_view key, std::string_view folder) {
+    Write(std::string(data), RelativePath(key, folder, TextExtension), "", {});
 }
 
 std::optional<std::string> SaveLoadSystem::LoadText(std::string_view key, std::string_view folder) {
@@ -95,31 +109,47 @@ std::string SaveLoadSystem::RelativePath(std::string_view key, std::string_view 
         throw engine::FileError("Record key '" + std::string(key) + "' refused: a key may not contain '/'");
     std::string name = std::string(key) + std::string(extension);
     std::string relative = folder.empty() ? name : std::string(folder) + "/" + name;
-    DataFolder().Resolve(relative);
+    DataFolder().Join(relative);
     return relative;
 }
 
-bool SaveLoadSystem::Write(std::string_view bytes, const std::string& relative) {
+void SaveLoadSystem::Write(std::string bytes, const std::string& relative, const std::string& keepPrevious,
+                           Decoder check) {
     engine::Files& files = DataFolder();
-    try {
-        files.WriteAtomic(relative, bytes);
-        return true;
-    } catch (const engine::FileError& error) {
-        engine::Log::Error("save file " + files.Resolve(relative).string() + " not written: " + error.what());
-        return false;
-    }
+    std::string path = files.Join(relative).string();
+    writer->Submit("save file " + path, [&files, bytes = std::move(bytes), relative, keepPrevious, check, path] {
+        try {
+            // The copy is taken only from a record that reads back, so it is always a good one.
+            if (!keepPrevious.empty() && files.Exists(relative)) {
+                std::string old = files.ReadAll(relative);
+                if (check(old).empty()) files.WriteAtomic(keepPrevious, old);
+            }
+            files.WriteAtomic(relative, bytes);
+            return std::string();
+        } catch (const engine::FileError& error) {
+            return "save file " + path + " not written: " + error.what();
+        }
+    });
 }
 
 void SaveLoadSystem::ReadBinary(std::string_view key, std::string_view folder, const Decoder& decode) {
     engine::Files& files = DataFolder();
     std::string relative = RelativePath(key, folder, BinaryExtension);
-    std::string path = files.Resolve(relative).string();
+    std::string path = files.Join(relative).string();
     engine::Log::Info(files.root().string());
-    if (!files.Exists(relative)) {
-        engine::Log::Info("save file not found in " + path);
+    bool present = HasKey(key, folder);
+    if (present && Read(relative, decode)) {
+        engine::Log::Info("save file found in " + path);
         return;
     }
-    if (Read(relative, decode)) engine::Log::Info("save file found in " + path);
+    if (!present) engine::Log::Info("save file not found in " + path);
+    // The record may also be missing when it was moved aside in a run that ended before its next save.
+    std::string previous = relative + std::string(PreviousSuffix);
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(files.Join(previous), error))) return;
+    if (Read(previous, decode))
+        engine::Log::Warning("save file " + path + " falls back to the previous record " + files.Join(previous).string() +
+                             ": the last step before it is lost");
 }
 
 bool SaveLoadSystem::Read(const std::string& relative, const Decoder& decode) {
@@ -133,11 +163,11 @@ bool SaveLoadSystem::Read(const std::string& relative, const Decoder& decode) {
     if (problem.empty()) return true;
 
     // Kept, not overwritten: the player's progress may still be recovered from it by hand.
-    std::string path = files.Resolve(relative).string();
+    std::string path = files.Join(relative).string();
     try {
         std::string moved = files.MoveAside(relative);
         engine::Log::Error("save file " + path + " cannot be read (" + problem + "); moved aside to " +
-                           files.Resolve(moved).string());
+                           files.Join(moved).string());
     } catch (const engine::FileError& error) {
         engine::Log::Error("save file " + path + " cannot be read (" + problem + ") nor moved aside: " + error.what());
     }

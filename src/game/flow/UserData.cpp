@@ -6,10 +6,8 @@ UserData::UserData(std::int32_t currentLevelId, std::int32_t currentLevelBonusId
     : currentLevelId_(currentLevelId), currentLevelBonusId_(currentLevelBonusId) {}
 
 void UserData::FinishCurrentLevel(bool isBonusLevel) {
-    if (isBonusLevel)
-        ++currentLevelBonusId_;
-    else
-        ++currentLevelId_;
+    std::int32_t& counter = isBonusLevel ? currentLevelBonusId_ : currentLevelId_;
+    if (counter < MaxCounter) ++counter;
     Save();
 }
 

@@ -10,6 +10,7 @@ class UserData {
 public:
     using Codec = ProgressRecordCodec;                   // its bytes in the store
     static constexpr std::string_view Key = "UserData";  // the progress file's key; it lives directly in the data folder
+    static constexpr std::int32_t MaxCounter = 2147483646;  // 2^31 - 2: the next level's number still fits
 
     UserData() = default;                                                  // a new record: both counters 0
     UserData(std::int32_t currentLevelId, std::int32_t currentLevelBonusId);  // a record with stored counters
@@ -17,7 +18,7 @@ public:
     std::int32_t currentLevelId() const { return currentLevelId_; }            // next regular level; no upper bound
     std::int32_t currentLevelBonusId() const { return currentLevelBonusId_; }  // next bonus level; no upper bound
 
-    void FinishCurrentLevel(bool isBonusLevel);  // the bonus or the regular counter up by 1, then Save
+    void FinishCurrentLevel(bool isBonusLevel);  // the bonus or the regular counter up by 1 (never past MaxCounter), then Save
     bool Prev();                                 // regular counter down by 1 and Save if above 0; whether it was
     void Save() const;                           // replaces the progress file; a failed write is logged, memory kept
 

@@ -29,8 +29,13 @@ constexpr uint32_t kDefaultSeed = 5489;     // the random generator's own defaul
 Application::Application(const CommandLine& options)
     : options_(options), headless_(options.headless || !Display::DisplayAvailable()) {
     files_ = std::make_unique<Files>(options.dataDir ? std::filesystem::path(*options.dataDir) : Files::DefaultDataFolder());
-    Log::SetFile(files_->Resolve(Log::FileName));
-    settings_ = std::make_unique<PlayerSettings>(files_->Resolve("settings.db"));
+    // Neither a log nor a store that cannot be written there keeps the game from starting.
+    try {
+        Log::SetFile(files_->Resolve(Log::FileName));
+    } catch (const std::runtime_error& error) {
+        Log::Warning(std::string("Cannot open the log file ") + error.what() + "; logging to stderr only");
+    }
+    settings_ = PlayerSettings::OpenOrKeepInMemory(files_->Join("settings.db"), DurableWriter::Mode::Thread);
     PlayerSettings::SetCurrent(settings_.get());
     if (options.seed) Random::Seed(*options.seed);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <numbers>
@@ -12,6 +11,7 @@
 #include "platform/audio/AudioError.h"
 #include "platform/audio/Pitch.h"
 #include "platform/audio/SampleBuffer.h"
+#include "platform/core/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -268,12 +268,13 @@ double Envelope::Level(double t, double length) const {
 }
 
 SynthRecipe SynthRecipe::Load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AudioError(path.string() + ": cannot open the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw AudioError(path.string() + ": cannot read the file");
-    return Parse(text.str(), path.string());
+    std::string text;
+    try {
+        text = RegularFile::Read(path);
+    } catch (const RegularFileError& error) {
+        throw AudioError(error.what());
+    }
+    return Parse(text, path.string());
 }
 
 SynthRecipe SynthRecipe::Parse(std::string_view json, const std::string& name) {

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -11,6 +9,7 @@
 
 #include "platform/audio/AudioError.h"
 #include "platform/audio/WavRecorder.h"
+#include "platform/core/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -135,11 +134,13 @@ private:
 }  // namespace
 
 WavData WavFile::Read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AudioError(path.string() + ": cannot open the file");
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw AudioError(path.string() + ": cannot read the file");
-    return Parser(path, std::move(bytes)).Parse();
+    std::string text;
+    try {
+        text = RegularFile::Read(path);
+    } catch (const RegularFileError& error) {
+        throw AudioError(error.what());
+    }
+    return Parser(path, std::vector<uint8_t>(text.begin(), text.end())).Parse();
 }
 
 WavData WavFile::Read(const std::filesystem::path& path, int targetRate) {

@@ -1,9 +1,7 @@
 #include "platform/content/ContentJson.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/content/ContentError.h"
+#include "platform/core/RegularFile.h"
 
 namespace engine::ContentJson {
 
@@ -76,11 +74,13 @@ Json Parse(std::string_view text, const std::string& file) {
 }
 
 Json ReadFile(const std::filesystem::path& path, const std::string& file) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(file, "", "", "cannot open the file");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file);
+    std::string text;
+    try {
+        text = RegularFile::Read(path);
+    } catch (const RegularFileError& error) {
+        throw ContentError(file, "", "", error.cause());
+    }
+    return Parse(text, file);
 }
 
 std::string Format(const Json& value) {

@@ -1,11 +1,11 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <memory>
 #include <mutex>
-#include <stdexcept>
+
+#include "platform/core/RotatingFile.h"
 
 namespace engine {
 
@@ -13,8 +13,7 @@ namespace {
 
 struct LogState {
     std::mutex mutex;
-    std::FILE* file = nullptr;
-    std::filesystem::path filePath;
+    std::unique_ptr<RotatingFile> file;
     std::vector<LogCapture*> captures;  // innermost last
 };
 
@@ -34,11 +33,7 @@ const char* Prefix(LogLevel level) {
 }
 
 // Must be called with the lock held.
-void CloseFileLocked(LogState& state) {
-    if (state.file) std::fclose(state.file);
-    state.file = nullptr;
-    state.filePath.clear();
-}
+void CloseFileLocked(LogState& state) { state.file.reset(); }
 
 }  // namespace
 
@@ -61,10 +56,10 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
     if (!quiet) std::fwrite(line.data(), 1, line.size(), stderr);
     if (state.file) {
-        // Flushed per line so a crash keeps everything logged before it.
-        if (std::fwrite(line.data(), 1, line.size(), state.file) != line.size() || std::fflush(state.file) != 0) {
+        // Written per line so a crash keeps everything logged before it.
+        if (std::string problem = state.file->Append(line); !problem.empty()) {
             std::string failure = std::string(Prefix(LogLevel::Error)) + "Cannot write the log file " +
-                                  state.filePath.string() + " (" + std::strerror(errno) + "); logging to stderr only\n";
+                                  state.file->path().string() + " (" + problem + "); logging to stderr only\n";
             std::fwrite(failure.data(), 1, failure.size(), stderr);
             CloseFileLocked(state);
         }
@@ -72,13 +67,10 @@ void Log::Write(LogLevel level, std::string_view text) {
 }
 
 void Log::SetFile(const std::filesystem::path& file) {
-    std::FILE* opened = std::fopen(file.c_str(), "a");
-    if (!opened) throw std::runtime_error("Cannot open the log file " + file.string() + ": " + std::strerror(errno));
+    auto opened = std::make_unique<RotatingFile>(file, MaxFileBytes);
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    CloseFileLocked(state);
-    state.file = opened;
-    state.filePath = file;
+    state.file = std::move(opened);
 }
 
 void Log::CloseFile() {

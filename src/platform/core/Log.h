@@ -1,6 +1,7 @@
 #pragma once
 // Info, warning and error lines to stderr and, once a log file is set, to that file. Lines read
 // `[info] text`, `[warning] text`, `[error] text`. Safe to call from any thread.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,12 +22,13 @@ class LogCapture;
 class Log {
 public:
     static constexpr const char* FileName = "log.txt";  // the log's name in the data folder
+    static constexpr std::uintmax_t MaxFileBytes = 1 << 20;  // then it becomes log.txt.1 and a fresh file starts
 
     static void Info(std::string_view text);     // `[info] text`
     static void Warning(std::string_view text);  // `[warning] text`
     static void Error(std::string_view text);    // `[error] text`
 
-    static void SetFile(const std::filesystem::path& file);  // appends from now on; throws std::runtime_error if it cannot be opened
+    static void SetFile(const std::filesystem::path& file);  // appends from now on; RegularFileError if it cannot be opened
     static void CloseFile();                                  // stderr only from now on
 
 private:

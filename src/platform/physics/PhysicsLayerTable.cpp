@@ -1,8 +1,8 @@
 #include "platform/physics/PhysicsLayerTable.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/core/RegularFile.h"
 
 namespace engine {
 
@@ -90,11 +90,13 @@ PhysicsLayerTable PhysicsLayerTable::Parse(std::string_view text, const std::str
 }
 
 PhysicsLayerTable PhysicsLayerTable::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw PhysicsLayerError(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    std::string text;
+    try {
+        text = RegularFile::Read(file);
+    } catch (const RegularFileError& error) {
+        throw PhysicsLayerError(error.what());
+    }
+    return Parse(text, file.string());
 }
 
 std::filesystem::path PhysicsLayerTable::DefaultFile() {

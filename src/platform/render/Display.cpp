@@ -199,8 +199,12 @@ void Display::Screenshot(const std::filesystem::path& file) const {
     SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!image) throw RenderError::FromSdl("cannot make the screenshot '" + file.string() + "'");
     ReadPixels(0, 0, width, height, image->pixels, image->pitch);
-    if (IMG_SavePNG(image.get(), file.string().c_str()) != 0)
-        throw RenderError::FromSdl("cannot write the screenshot '" + file.string() + "'");
+    SDL_RWops* out = SDL_RWFromFile(file.string().c_str(), "wb");
+    if (!out) throw RenderError::FromSdl("cannot write the screenshot '" + file.string() + "'");
+    // The file is buffered: a full disk may only show when it is closed.
+    bool encoded = IMG_SavePNG_RW(image.get(), out, 0) == 0;
+    bool closed = SDL_RWclose(out) == 0;
+    if (!encoded || !closed) throw RenderError::FromSdl("cannot write the screenshot '" + file.string() + "'");
 }
 
 Color Display::ReadPixel(int x, int y) const {

@@ -1,10 +1,10 @@
 #include "platform/render/SortingLayerTable.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/RegularFile.h"
 #include "platform/render/RenderError.h"
 
 namespace engine {
@@ -13,11 +13,15 @@ std::filesystem::path SortingLayerTable::DefaultFile() { return std::filesystem:
 
 std::vector<std::string> SortingLayerTable::Read(const std::filesystem::path& file) {
     const std::string where = "sorting layers '" + file.string() + "'";
-    std::ifstream in(file);
-    if (!in) throw RenderError(where + ": cannot be opened");
+    std::string text;
+    try {
+        text = RegularFile::Read(file);
+    } catch (const RegularFileError& error) {
+        throw RenderError(where + ": " + error.cause());
+    }
     nlohmann::json json;
     try {
-        json = nlohmann::json::parse(in, nullptr, true, true);
+        json = nlohmann::json::parse(text, nullptr, true, true);
     } catch (const nlohmann::json::parse_error& e) {
         throw RenderError(where + ": not valid JSON: " + e.what());
     }

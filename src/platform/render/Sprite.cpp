@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/RegularFile.h"
 #include "platform/render/RenderError.h"
 
 namespace engine {
@@ -26,11 +26,15 @@ RenderError SettingsError(const std::filesystem::path& settings, const std::stri
 }
 
 void ApplySettings(const std::filesystem::path& settings, Sprite& sprite) {
-    std::ifstream in(settings);
-    if (!in) throw SettingsError(settings, "", "cannot be opened");
+    std::string text;
+    try {
+        text = RegularFile::Read(settings);
+    } catch (const RegularFileError& error) {
+        throw SettingsError(settings, "", error.cause());
+    }
     nlohmann::json json;
     try {
-        json = nlohmann::json::parse(in, nullptr, true, true);
+        json = nlohmann::json::parse(text, nullptr, true, true);
     } catch (const nlohmann::json::parse_error& e) {
         throw SettingsError(settings, "", std::string("not valid JSON: ") + e.what());
     }

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <string>
 
+#include "platform/core/RegularFile.h"
 #include "platform/render/Display.h"
 #include "platform/render/RenderError.h"
 #include "platform/render/SdlHandles.h"
@@ -28,7 +30,13 @@ bool IsSvg(const std::filesystem::path& file) {
 
 // Width and height 0 read an SVG at its declared size.
 SurfacePtr ReadSurface(const std::filesystem::path& file, bool svg, int width, int height) {
-    SDL_RWops* source = SDL_RWFromFile(file.string().c_str(), "rb");
+    std::string bytes;
+    try {
+        bytes = RegularFile::Read(file);
+    } catch (const RegularFileError& error) {
+        throw RenderError("cannot open image '" + file.string() + "': " + error.cause());
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) throw RenderError::FromSdl("cannot open image '" + file.string() + "'");
     // Checked first because SDL_image leaks what its SVG parser made of text that is no SVG.
     if (!(svg ? IMG_isSVG(source) : IMG_isPNG(source))) {

@@ -1,14 +1,12 @@
 #include "platform/sdk/EventLogFile.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 #include "platform/sdk/EventRecords.h"
-#include "platform/store/FileError.h"
 
 namespace engine {
 
-EventLogFile::EventLogFile(const Files& dataFolder) : path_(dataFolder.Resolve(FileName)), out_(path_, std::ios::app) {
-    if (!out_) throw FileError("cannot open " + path_.string() + " to append events");
-}
+EventLogFile::EventLogFile(const Files& dataFolder) : path_(dataFolder.Resolve(FileName)) { Open(); }
 
 void EventLogFile::LogEvent(const std::string& name) { Append(EventRecords::AnalyticsEvent(name, nlohmann::json::array())); }
 
@@ -40,12 +38,26 @@ void EventLogFile::LogAdRevenue(const std::string& monetizationNetwork, Mediatio
 }
 
 void EventLogFile::Append(const nlohmann::json& record) {
-    out_ << record.dump() << '\n';
-    out_.flush();
-    if (!out_) {
-        Log::Error("cannot append to " + path_.string() + ": " + record.dump());
-        out_.clear();
+    if (!Open()) return;
+    std::string line = record.dump() + '\n';
+    std::string problem = file_->Append(line);
+    // A full disk fails every event: its cause is logged once, not once per event.
+    if (!problem.empty() && !failing_) Log::Error("cannot append to " + path_.string() + " (" + problem + "): " + record.dump());
+    if (problem.empty() && failing_) Log::Info("events are written to " + path_.string() + " again");
+    failing_ = !problem.empty();
+}
+
+bool EventLogFile::Open() {
+    if (file_) return true;
+    try {
+        file_ = std::make_unique<RotatingFile>(path_, MaxBytes);
+        if (failing_) Log::Info("events are written to " + path_.string() + " again");
+        failing_ = false;
+    } catch (const RegularFileError& error) {
+        if (!failing_) Log::Error(std::string("events are not written to ") + error.what());
+        failing_ = true;
     }
+    return file_ != nullptr;
 }
 
 }  // namespace engine

@@ -1,11 +1,16 @@
 #pragma once
 // The simulated analytics, attribution and ad-revenue services: every call is appended to
-// events.jsonl in the data folder as one JSON object per line (see EventRecords), flushed at once.
-#include <fstream>
+// events.jsonl in the data folder as one JSON object per line (see EventRecords), written at once;
+// past MaxBytes it becomes events.jsonl.1 and a fresh file starts. Events are fire-and-forget: while
+// the file cannot be opened or written (a read-only data folder, a full disk) they are dropped,
+// the cause logged once, and the file is tried again at the next event.
+#include <cstdint>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "platform/sdk/AdRevenue.h"
 #include "platform/sdk/Analytics.h"
+#include "platform/core/RotatingFile.h"
 #include "platform/sdk/Attribution.h"
 #include "platform/store/Files.h"
 
@@ -14,8 +19,9 @@ namespace engine {
 class EventLogFile : public Analytics, public Attribution, public AdRevenue {
 public:
     static constexpr const char* FileName = "events.jsonl";
+    static constexpr std::uintmax_t MaxBytes = 4 << 20;
 
-    explicit EventLogFile(const Files& dataFolder);  // appends to the file; FileError with the path if it cannot be opened
+    explicit EventLogFile(const Files& dataFolder);
 
     void LogEvent(const std::string& name) override;
     void LogEvent(const std::string& name, const std::string& parameter, const std::string& value) override;
@@ -29,9 +35,11 @@ public:
 
 private:
     void Append(const nlohmann::json& record);  // an error line with the path if the write fails
+    bool Open();                                // whether the file is open; logs the first failure of a run of them
 
     std::filesystem::path path_;
-    std::ofstream out_;
+    std::unique_ptr<RotatingFile> file_;  // none while it cannot be opened
+    bool failing_ = false;                // the last attempt to open or write it failed and was logged
 };
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 #include "platform/sdk/SimulatedRemoteConfig.h"
 
 #include <condition_variable>
-#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/core/Dispatcher.h"
+#include "platform/core/RegularFile.h"
 #include "platform/sdk/RemoteDefaultText.h"
 
 namespace engine {
@@ -21,6 +21,8 @@ constexpr std::pair<const char*, Outcome> kOutcomes[] = {
 };
 
 constexpr std::chrono::hours kThrottleTime{1};
+constexpr std::size_t kMaxServerFileBytes = 1 << 20;
+constexpr double kMaxDelaySeconds = 3600;
 
 // Values are texts on the server; other JSON values are held as their JSON text.
 std::string ServerText(const nlohmann::json& value) {
@@ -33,9 +35,13 @@ std::string ServerText(const nlohmann::json& value) {
 SimulatedRemoteConfig::SimulatedRemoteConfig(const std::optional<std::filesystem::path>& serverFile) {
     if (!serverFile) return;
     const std::string where = "remote config " + serverFile->string();
-    std::ifstream in(*serverFile);
-    if (!in) throw std::runtime_error(where + ": cannot be read");
-    nlohmann::json root = nlohmann::json::parse(in, nullptr, false, true);
+    std::string text;
+    try {
+        text = RegularFile::Read(*serverFile, kMaxServerFileBytes);
+    } catch (const RegularFileError& error) {
+        throw std::runtime_error(where + ": " + error.cause());
+    }
+    nlohmann::json root = nlohmann::json::parse(text, nullptr, false, true);
     if (root.is_discarded() || !root.is_object()) throw std::runtime_error(where + ": not a JSON object");
     outcome_ = Outcome::Success;
     for (const auto& [key, value] : root.items()) {
@@ -57,8 +63,10 @@ SimulatedRemoteConfig::SimulatedRemoteConfig(const std::optional<std::filesystem
                 if (!known)
                     throw std::runtime_error(context + " is not one of success, throttled, error, pending, cancelled, faulted");
             } else if (field == "delay") {
-                if (!setting.is_number() || setting.get<double>() < 0)
-                    throw std::runtime_error(context + " is not a number of seconds of at least 0");
+                // Checked before the conversion: a huge number would overflow the clock's ticks.
+                if (!setting.is_number() || !(setting.get<double>() >= 0) || setting.get<double>() > kMaxDelaySeconds)
+                    throw std::runtime_error(context + " is not a number of seconds from 0 to " +
+                                             std::to_string(static_cast<int>(kMaxDelaySeconds)));
                 delay_ = std::chrono::milliseconds(static_cast<int64_t>(setting.get<double>() * 1000));
             } else {
                 throw std::runtime_error(context + " is unknown (dependency, fetch and delay are)");

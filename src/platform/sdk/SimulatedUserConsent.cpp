@@ -18,7 +18,7 @@ bool SimulatedUserConsent::CanRequestAds() const {
 }
 
 void SimulatedUserConsent::Update(const ConsentRequestParameters&, ConsentDone done) {
-    network_.After(network_.settings().loadSeconds, [this, done = std::move(done)] {
+    network_.After(AnswerSeconds, [this, done = std::move(done)] {
         if (!online_()) {
             done(ConsentFormError{kNetworkError, "Error making request: the network is unreachable."});
             return;
@@ -29,7 +29,7 @@ void SimulatedUserConsent::Update(const ConsentRequestParameters&, ConsentDone d
 }
 
 void SimulatedUserConsent::LoadForm(ConsentFormLoaded done) {
-    network_.After(network_.settings().loadSeconds, [this, done = std::move(done)] {
+    network_.After(AnswerSeconds, [this, done = std::move(done)] {
         if (status_ == ConsentStatus::Unknown) {
             done(nullptr, ConsentFormError{kInternalError, "No available form: the consent information was not updated."});
             return;
@@ -43,7 +43,7 @@ void SimulatedUserConsent::LoadAndShowConsentFormIfRequired(ConsentDone dismisse
         network_.Answer([dismissed = std::move(dismissed)] { dismissed(std::nullopt); });
         return;
     }
-    network_.After(network_.settings().loadSeconds, [this, dismissed = std::move(dismissed)]() mutable { ShowForm(std::move(dismissed)); });
+    network_.After(AnswerSeconds, [this, dismissed = std::move(dismissed)]() mutable { ShowForm(std::move(dismissed)); });
 }
 
 void SimulatedUserConsent::ShowForm(ConsentDone dismissed) {

@@ -1,6 +1,7 @@
 #pragma once
-// The consent module of the desktop game. The information update takes the configured load time
-// and fails while the device is offline, as the real one does; the form is the in-game
+// The consent module of the desktop game. The information update and the form's load each take
+// AnswerSeconds (its own time, not the adverts' load time) and the update fails while the device
+// is offline, as the real one does; the form is the in-game
 // ConsentDialog, and either answer counts as a choice made. Every completion comes from the
 // network's callback thread through the Dispatcher, on the main thread.
 #include <functional>
@@ -14,6 +15,8 @@ namespace engine {
 class SimulatedUserConsent : public UserConsent {
 public:
     /// online answers whether the device can reach the network (Platform::internetReachable).
+    static constexpr double AnswerSeconds = 0.5;
+
     SimulatedUserConsent(SimulatedAdNetwork& network, ConsentDialog& dialog, std::function<bool()> online);
 
     void Update(const ConsentRequestParameters& parameters, ConsentDone done) override;

@@ -10,6 +10,9 @@
 #include <cstring>
 #include <ctime>
 #include <system_error>
+#include <vector>
+
+#include "platform/core/RegularFile.h"
 
 namespace engine {
 
@@ -95,7 +98,7 @@ Files::Files(fs::path root) : root_(std::move(root)) {
     if (error) throw FileError("Cannot create the data folder " + root_.string() + ": " + error.message());
 }
 
-fs::path Files::Resolve(std::string_view relative) const {
+fs::path Files::Join(std::string_view relative) const {
     if (relative.empty()) throw FileError("Empty path refused in the data folder " + root_.string());
     fs::path path{std::string(relative)};
     if (path.has_root_path())
@@ -103,13 +106,16 @@ fs::path Files::Resolve(std::string_view relative) const {
                         root_.string());
     if (std::find(path.begin(), path.end(), fs::path("..")) != path.end())
         throw FileError("Path " + path.string() + " refused: '..' would leave the data folder " + root_.string());
+    return (root_ / path).lexically_normal();
+}
 
-    fs::path full = (root_ / path).lexically_normal();
+fs::path Files::Resolve(std::string_view relative) const {
+    fs::path full = Join(relative);
     std::error_code error;
     fs::path real = fs::weakly_canonical(full, error);
     if (error) throw FileError("Cannot resolve " + full.string() + ": " + error.message());
     if (!IsInside(real, canonicalRoot_))
-        throw FileError("Path " + path.string() + " refused: it leads to " + real.string() +
+        throw FileError("Path " + std::string(relative) + " refused: it leads to " + real.string() +
                         ", outside the data folder " + root_.string());
     return full;
 }
@@ -123,21 +129,11 @@ bool Files::Exists(std::string_view relative) const {
 }
 
 std::string Files::ReadAll(std::string_view relative) const {
-    fs::path path = Resolve(relative);
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) throw FileError("Cannot read " + path.string() + ": " + OsError(errno));
-    std::string content;
-    char buffer[64 * 1024];
-    for (;;) {
-        ssize_t count = ::read(file.get(), buffer, sizeof buffer);
-        if (count == 0) break;
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            throw FileError("Cannot read " + path.string() + ": " + OsError(errno));
-        }
-        content.append(buffer, static_cast<std::size_t>(count));
+    try {
+        return RegularFile::Read(Resolve(relative), MaxFileBytes);
+    } catch (const RegularFileError& error) {
+        throw FileError(std::string("Cannot read ") + error.what());
     }
-    return content;
 }
 
 void Files::WriteAtomic(std::string_view relative, std::string_view bytes) const {
@@ -196,6 +192,21 @@ bool Files::Remove(std::string_view relative) const {
     bool removed = fs::remove(path, error);
     if (error) throw FileError("Cannot remove " + path.string() + ": " + error.message());
     return removed;
+}
+
+int Files::RemoveStaleTemporaries() const {
+    std::error_code error;
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator entry(root_, error), end; !error && entry != end; entry.increment(error)) {
+        std::string name = entry->path().filename().string();
+        std::size_t mark = name.rfind(".tmp-");
+        if (mark != std::string::npos && name.size() == mark + 11 && entry->is_regular_file(error))
+            stale.push_back(entry->path());
+    }
+    if (error) throw FileError("Cannot list " + root_.string() + ": " + error.message());
+    for (const fs::path& path : stale)
+        if (::unlink(path.c_str()) != 0) throw FileError("Cannot remove " + path.string() + ": " + OsError(errno));
+    return static_cast<int>(stale.size());
 }
 
 fs::path Files::DefaultDataFolder() {

@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/Files.h"
+#include "platform/store/StorageHealth.h"
 
 namespace engine {
 
@@ -64,11 +65,14 @@ void PlayerSettings::DatabaseCloser::operator()(sqlite3* database) const { sqlit
 
 void PlayerSettings::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-PlayerSettings::PlayerSettings(fs::path databaseFile) : file_(fs::absolute(databaseFile)) {
+PlayerSettings::PlayerSettings(fs::path databaseFile, DurableWriter::Mode mode)
+    : file_(fs::absolute(databaseFile)), writer_(mode, StorageHealth::Process()) {
     std::string reason;
     try {
         Files folder(file_.parent_path());
-        reason = TryOpen();
+        folder.Resolve(file_.filename().string());  // a link out of the folder is refused
+        reason = TryOpen(file_.c_str());
+        if (reason.empty()) ReadAll();
         if (reason.empty()) return;
         Close();
         std::string name = file_.filename().string();
@@ -83,17 +87,36 @@ PlayerSettings::PlayerSettings(fs::path databaseFile) : file_(fs::absolute(datab
     } catch (const FileError& error) {
         throw StoreError("Cannot open the settings store " + file_.string() + ": " + error.what());
     }
-    reason = TryOpen();
+    reason = TryOpen(file_.c_str());
     if (!reason.empty()) throw StoreError("Cannot create the settings store " + file_.string() + ": " + reason);
+}
+
+PlayerSettings::PlayerSettings(fs::path databaseFile, DurableWriter::Mode mode, InMemory)
+    : file_(fs::absolute(databaseFile)), writer_(mode, StorageHealth::Process()) {
+    if (std::string reason = TryOpen(":memory:"); !reason.empty())
+        throw StoreError("Cannot keep the settings in memory: " + reason);
+}
+
+std::unique_ptr<PlayerSettings> PlayerSettings::OpenOrKeepInMemory(fs::path databaseFile, DurableWriter::Mode mode) {
+    try {
+        return std::make_unique<PlayerSettings>(databaseFile, mode);
+    } catch (const StoreError& error) {
+        StorageHealth::Process().Report("the settings store " + fs::absolute(databaseFile).string(), error.what());
+        return std::unique_ptr<PlayerSettings>(new PlayerSettings(std::move(databaseFile), mode, InMemory{}));
+    }
 }
 
 PlayerSettings::~PlayerSettings() {
     if (current == this) current = nullptr;
 }
 
-std::string PlayerSettings::TryOpen() {
+std::string PlayerSettings::TryOpen(const char* location) {
+    // SQLite would block on a FIFO or read a device; only a regular file can be a store.
+    std::error_code ignored;
+    fs::file_status status = fs::status(location, ignored);
+    if (fs::exists(status) && !fs::is_regular_file(status)) return "it is not a regular file";
     sqlite3* raw = nullptr;
-    int code = sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int code = sqlite3_open_v2(location, &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     database_.reset(raw);
     if (code != SQLITE_OK) return Classify(code, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code));
     sqlite3* database = database_.get();
@@ -112,7 +135,7 @@ std::string PlayerSettings::TryOpen() {
     }
 
     if ((code = QueryFirst(database, "PRAGMA journal_mode = WAL", value))) return failed(code);
-    if (value != "wal")
+    if (value != "wal" && std::string_view(location) != ":memory:")
         Log::Warning("Settings store " + file_.string() + " cannot use a write-ahead log; journal mode is " + value);
     // FULL makes every commit durable before it returns, also across a power cut.
     if ((code = QueryFirst(database, "PRAGMA synchronous = FULL", value))) return failed(code);
@@ -130,7 +153,6 @@ std::string PlayerSettings::TryOpen() {
         Statement* statement;
         const char* sql;
     } const statements[] = {
-        {&select_, "SELECT value FROM settings WHERE key = ?1"},
         {&upsert_, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)"},
         {&delete_, "DELETE FROM settings WHERE key = ?1"},
         {&deleteAll_, "DELETE FROM settings"},
@@ -149,7 +171,6 @@ void PlayerSettings::Close() {
     deleteAll_.reset();
     delete_.reset();
     upsert_.reset();
-    select_.reset();
     database_.reset();
 }
 
@@ -162,18 +183,26 @@ std::string PlayerSettings::Classify(int code, const char* message) const {
     }
 }
 
-bool PlayerSettings::Lookup(std::string_view key, const std::function<void(sqlite3_stmt*)>& readRow) const {
-    sqlite3_stmt* statement = select_.get();
-    StatementUse use(statement);
-    int code = BindText(statement, 1, key);
-    if (code == SQLITE_OK) code = sqlite3_step(statement);
-    if (code == SQLITE_ROW) {
-        readRow(statement);
-        return true;
+void PlayerSettings::ReadAll() {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(database_.get(), "SELECT key, value FROM settings", -1, &raw, nullptr) != SQLITE_OK)
+        throw StoreError("Cannot read the settings from " + file_.string() + ": " + sqlite3_errmsg(database_.get()));
+    Statement all(raw);
+    int code;
+    while ((code = sqlite3_step(raw)) == SQLITE_ROW) {
+        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)),
+                        static_cast<std::size_t>(sqlite3_column_bytes(raw, 0)));
+        switch (sqlite3_column_type(raw, 1)) {
+            case SQLITE_INTEGER: values_[key] = sqlite3_column_int(raw, 1); break;
+            case SQLITE_FLOAT: values_[key] = static_cast<float>(sqlite3_column_double(raw, 1)); break;
+            case SQLITE_TEXT:
+                values_[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(raw, 1)),
+                                           static_cast<std::size_t>(sqlite3_column_bytes(raw, 1)));
+                break;
+        }
     }
-    if (code == SQLITE_DONE) return false;
-    throw StoreError("Cannot read setting '" + std::string(key) + "' from " + file_.string() + ": " +
-                     sqlite3_errmsg(database_.get()));
+    if (code != SQLITE_DONE)
+        throw StoreError("Cannot read the settings from " + file_.string() + ": " + sqlite3_errmsg(database_.get()));
 }
 
 void PlayerSettings::Run(sqlite3_stmt* statement, const std::string& what,
@@ -184,64 +213,68 @@ void PlayerSettings::Run(sqlite3_stmt* statement, const std::string& what,
         throw StoreError("Cannot " + what + " in " + file_.string() + ": " + sqlite3_errmsg(database_.get()));
 }
 
-int PlayerSettings::GetInt(std::string_view key, int fallback) const {
-    int result = fallback;
-    Lookup(key, [&](sqlite3_stmt* row) {
-        if (sqlite3_column_type(row, 0) == SQLITE_INTEGER) result = sqlite3_column_int(row, 0);
-    });
-    return result;
+template <typename T>
+T PlayerSettings::Get(std::string_view key, T fallback) const {
+    auto found = values_.find(key);
+    if (found == values_.end()) return fallback;
+    const T* value = std::get_if<T>(&found->second);
+    return value ? *value : fallback;
 }
 
-float PlayerSettings::GetFloat(std::string_view key, float fallback) const {
-    float result = fallback;
-    Lookup(key, [&](sqlite3_stmt* row) {
-        if (sqlite3_column_type(row, 0) == SQLITE_FLOAT) result = static_cast<float>(sqlite3_column_double(row, 0));
-    });
-    return result;
-}
+int PlayerSettings::GetInt(std::string_view key, int fallback) const { return Get(key, fallback); }
+
+float PlayerSettings::GetFloat(std::string_view key, float fallback) const { return Get(key, fallback); }
 
 std::string PlayerSettings::GetString(std::string_view key, std::string fallback) const {
-    std::string result = std::move(fallback);
-    Lookup(key, [&](sqlite3_stmt* row) {
-        if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return;
-        const unsigned char* text = sqlite3_column_text(row, 0);
-        result.assign(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
-    });
-    return result;
+    return Get(key, std::move(fallback));
 }
 
-bool PlayerSettings::Has(std::string_view key) const {
-    return Lookup(key, [](sqlite3_stmt*) {});
-}
+bool PlayerSettings::Has(std::string_view key) const { return values_.find(key) != values_.end(); }
 
-void PlayerSettings::SetInt(std::string_view key, int value) {
-    Run(upsert_.get(), WriteOf(key), [&](sqlite3_stmt* statement) {
-        return BindText(statement, 1, key) == SQLITE_OK && sqlite3_bind_int(statement, 2, value) == SQLITE_OK;
+std::string PlayerSettings::JobKey(std::string_view key) { return "setting '" + std::string(key) + "'"; }
+
+void PlayerSettings::Put(std::string_view key, Value value) {
+    std::string name(key);
+    values_.insert_or_assign(name, value);
+    writer_.Submit(JobKey(key), [this, name, value = std::move(value)] {
+        Run(upsert_.get(), WriteOf(name), [&](sqlite3_stmt* statement) {
+            if (BindText(statement, 1, name) != SQLITE_OK) return false;
+            if (const int* number = std::get_if<int>(&value)) return sqlite3_bind_int(statement, 2, *number) == SQLITE_OK;
+            if (const float* real = std::get_if<float>(&value)) return sqlite3_bind_double(statement, 2, *real) == SQLITE_OK;
+            return BindText(statement, 2, std::get<std::string>(value)) == SQLITE_OK;
+        });
+        return std::string();
     });
 }
+
+void PlayerSettings::SetInt(std::string_view key, int value) { Put(key, value); }
 
 void PlayerSettings::SetFloat(std::string_view key, float value) {
     // SQLite would store NaN as NULL, which is no value at all.
     if (std::isnan(value)) throw StoreError("Cannot " + WriteOf(key) + " in " + file_.string() + ": NaN is not a value");
-    Run(upsert_.get(), WriteOf(key), [&](sqlite3_stmt* statement) {
-        return BindText(statement, 1, key) == SQLITE_OK && sqlite3_bind_double(statement, 2, value) == SQLITE_OK;
-    });
+    Put(key, value);
 }
 
-void PlayerSettings::SetString(std::string_view key, std::string_view value) {
-    Run(upsert_.get(), WriteOf(key), [&](sqlite3_stmt* statement) {
-        return BindText(statement, 1, key) == SQLITE_OK && BindText(statement, 2, value) == SQLITE_OK;
-    });
-}
+void PlayerSettings::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
 
 void PlayerSettings::Delete(std::string_view key) {
-    Run(delete_.get(), "delete setting '" + std::string(key) + "'",
-        [&](sqlite3_stmt* statement) { return BindText(statement, 1, key) == SQLITE_OK; });
+    values_.erase(std::string(key));
+    writer_.Submit(JobKey(key), [this, name = std::string(key)] {
+        Run(delete_.get(), "delete setting '" + name + "'",
+            [&](sqlite3_stmt* statement) { return BindText(statement, 1, name) == SQLITE_OK; });
+        return std::string();
+    });
 }
 
 void PlayerSettings::DeleteAll() {
-    Run(deleteAll_.get(), "delete every setting", [](sqlite3_stmt*) { return true; });
+    values_.clear();
+    writer_.Submit("every setting", [this] {
+        Run(deleteAll_.get(), "delete every setting", [](sqlite3_stmt*) { return true; });
+        return std::string();
+    });
 }
+
+void PlayerSettings::Flush() { writer_.Flush(); }
 
 void PlayerSettings::SetCurrent(PlayerSettings* settings) { current = settings; }
 

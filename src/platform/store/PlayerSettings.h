@@ -1,14 +1,20 @@
 #pragma once
 // The player's settings: integers, floats and texts by key, in an SQLite file in the data
-// folder. Every write is committed before it returns, so a crash never loses or tears a value
-// and the next read sees it. A value keeps the type it was written with: reading it as another
-// type (an int key through GetString or GetFloat, say) returns the fallback. Main thread only.
+// folder. Every value is read into memory when the store opens; reads are served from there and
+// writes go to memory at once and through the DurableWriter to the file, each committed as a
+// whole, so a crash never tears a value. A write that fails is logged and reported to the
+// StorageHealth, the value stays in memory and is written again when a write gets through. A
+// value keeps the type it was written with: reading it as another type (an int key through
+// GetString or GetFloat, say) returns the fallback. Main thread only.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 
+#include "platform/store/DurableWriter.h"
 #include "platform/store/StoreError.h"
 
 struct sqlite3;
@@ -20,8 +26,12 @@ class PlayerSettings {
 public:
     // A file that is not a settings store is moved aside (with its -wal and -shm files), logged as
     // an error, and replaced by an empty store. StoreError if no store can be opened at all.
-    explicit PlayerSettings(std::filesystem::path databaseFile);
-    ~PlayerSettings();
+    explicit PlayerSettings(std::filesystem::path databaseFile, DurableWriter::Mode mode = DurableWriter::Mode::Inline);
+    // The store of the file, or, when none can be opened there (a read-only folder, a full disk),
+    // one that keeps every value in memory for this run; the cause goes to the StorageHealth.
+    static std::unique_ptr<PlayerSettings> OpenOrKeepInMemory(std::filesystem::path databaseFile,
+                                                              DurableWriter::Mode mode);
+    ~PlayerSettings();  // waits for the writes still queued
     PlayerSettings(const PlayerSettings&) = delete;
     PlayerSettings& operator=(const PlayerSettings&) = delete;
 
@@ -40,7 +50,13 @@ public:
     static void SetCurrent(PlayerSettings* settings);  // the store game code uses; nullptr for none
     static PlayerSettings& Current();                  // StoreError if none is set
 
+    void Flush();  // returns once every write so far is in the file (or has failed)
+
 private:
+    using Value = std::variant<int, float, std::string>;
+    struct InMemory {};
+    PlayerSettings(std::filesystem::path databaseFile, DurableWriter::Mode mode, InMemory);
+
     struct DatabaseCloser {
         void operator()(sqlite3* database) const;
     };
@@ -49,19 +65,24 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-    std::string TryOpen();  // "" once open, else why the file is no settings store; StoreError for other failures
+    std::string TryOpen(const char* location);  // "" once open, else why the file is no settings store; StoreError for other failures
+    void ReadAll();         // every stored value into memory
+    void Put(std::string_view key, Value value);  // into memory, then queued for the file
     void Close();           // statements first, then the connection
     std::string Classify(int code, const char* message) const;  // the reason for codes that mean a damaged file, else throws
-    bool Lookup(std::string_view key, const std::function<void(sqlite3_stmt*)>& readRow) const;  // false if absent
     void Run(sqlite3_stmt* statement, const std::string& what,
-             const std::function<bool(sqlite3_stmt*)>& bind);  // binds (false if refused), steps and resets a write
+             const std::function<bool(sqlite3_stmt*)>& bind);  // binds (false if refused), steps and resets a write; StoreError
+    static std::string JobKey(std::string_view key);
+    template <typename T>
+    T Get(std::string_view key, T fallback) const;  // fallback if absent or of another type  // what the writer and the log call a setting's write
 
     std::filesystem::path file_;
     std::unique_ptr<sqlite3, DatabaseCloser> database_;
-    Statement select_;
     Statement upsert_;
     Statement delete_;
     Statement deleteAll_;
+    std::map<std::string, Value, std::less<>> values_;  // what the game reads
+    DurableWriter writer_;  // last: its destructor writes what is still queued through the statements
 };
 
 }  // namespace engine

@@ -55,7 +55,7 @@ TEST_F(GameManagerTest, FirstRunStartsFreshAndWritesNothing) {
 }
 
 TEST_F(GameManagerTest, StoredProgressIsLoaded) {
-    ASSERT_TRUE(SaveLoadSystem::Save(UserData(5, 2), UserData::Key, ""));
+    SaveLoadSystem::Save(UserData(5, 2), UserData::Key, "");
     EXPECT_EQ(StartUp().userData, UserData(5, 2));
 }
 

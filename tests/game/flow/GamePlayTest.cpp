@@ -21,7 +21,7 @@ protected:
         GameConfig::SetLevelIds("[]");
         GameConfig::SetLevelBonusIds("[]");
         if (stored != UserData()) {
-            EXPECT_TRUE(SaveLoadSystem::Save(stored, UserData::Key, ""));
+            SaveLoadSystem::Save(stored, UserData::Key, "");
         }
         for (int i = 0; i < count; ++i) {
             parts.emplace_back();
@@ -194,7 +194,7 @@ TEST_F(GamePlayTest, CompletingAtTheCounterAdvancesAndSavesBelowItChangesNothing
         runtime.AddModule<TweenManager>();
         runtime.AddModule<PhysicsWorld>();
         SaveLoadSystem::Delete(UserData::Key, "");
-        ASSERT_TRUE(SaveLoadSystem::Save(UserData(3, 1), UserData::Key, ""));
+        SaveLoadSystem::Save(UserData(3, 1), UserData::Key, "");
         GameManager& manager = runtime.CreateObject("GameManager").AddComponent<GameManager>();
         GamePlay& play = runtime.CreateObject("GamePlay").AddComponent<GamePlay>();
         SaveLoadSystem::Delete(UserData::Key, "");  // only a counter change writes it again

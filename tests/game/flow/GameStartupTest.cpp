@@ -3,6 +3,7 @@
 // the level bots solve the puzzles themselves in tests/levels), the result screen's Next button
 // opens the second level, and the progress is saved.
 #include <filesystem>
+#include <fstream>
 
 #include "FlowRig.h"
 #include "game/flow/DirectStart.h"
@@ -70,6 +71,17 @@ TEST_F(GameStartupTest, StartsInTheStartUpSceneAndShowsTheHomeScreenOfThePlaySce
     EXPECT_EQ(GameManager::instance()->sceneObject().scene(), &runtime.persistentScene());
     EXPECT_TRUE(log.Contains(LogLevel::Info, "loading the play scene"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "home screen shown"));
+}
+
+// Killed writers left these behind for ever.
+TEST_F(GameStartupTest, TemporariesOfWritesCutShortAreRemovedAtStartUp) {
+    for (const char* name : {"UserData.vp.tmp-a1B2c3", "UserData.vp.previous.tmp-Zz9Yy8"})
+        std::ofstream(files.root() / name) << "half a record";
+    StartGame(runtime, files, false);
+    EXPECT_FALSE(std::filesystem::exists(files.root() / "UserData.vp.tmp-a1B2c3"));
+    EXPECT_FALSE(std::filesystem::exists(files.root() / "UserData.vp.previous.tmp-Zz9Yy8"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "removed 2 temporary files that interrupted writes left in " +
+                                                 files.root().string()));
 }
 
 TEST_F(GameStartupTest, ALevelAskedForAtLaunchOpensInItsOptionWithoutTheLoadingBarOrTheHomeScreen) {

@@ -79,6 +79,27 @@ TEST_F(LevelListsTest, AFetchDuringPlayLeavesTheListsAndOneAtHomeRebuildsThem) {
     EXPECT_TRUE(play.levelBonusPrefabs.empty());
 }
 
+// It once emptied the list under the fade, which then failed to open the level.
+TEST_F(LevelListsTest, AFetchDuringThePlayFadeWaitsUntilThePlayIsOver) {
+    GameConfig::SetLevelIds("[0, 1]");
+    StartUp();
+    GamePlay& play = PlayScene(Templates(3));
+    VEXA::FirebaseManager& firebase = *VEXA::BridgeController::instance()->firebaseManager;
+    Frames(1);
+    play.PressPlay();
+    Frames(2);
+    GameConfig::SetLevelIds("[99, 99, 99]");  // no level at all
+    firebase.OnFetchDone.Invoke();
+    RunFade();
+    ASSERT_TRUE(play.playingData.level);
+    EXPECT_TRUE(Shown(play.levelOptionsUI));
+    EXPECT_EQ(TemplateIds(play, play.levelPrefabs), (std::vector<int>{0, 1}));
+
+    play.GoHome();
+    RunFade();
+    EXPECT_TRUE(play.levelPrefabs.empty());
+}
+
 TEST_F(LevelListsTest, ThePlaySceneLetsGoOfTheFetchEventWhenItGoes) {
     StartUp();
     GamePlay& play = PlayScene(Templates(1));

@@ -81,14 +81,28 @@ TEST(ProgressRecordCodecTest, EncodesTheDocumentedLayoutByteForByte) {
 }
 
 TEST(ProgressRecordCodecTest, DecodesWhatItEncodes) {
-    const UserData records[] = {UserData(), UserData(3, 0), UserData(std::numeric_limits<std::int32_t>::max(), 12),
-                                UserData(-1, std::numeric_limits<std::int32_t>::min())};
+    const UserData records[] = {UserData(), UserData(3, 0), UserData(UserData::MaxCounter, 12),
+                                UserData(0, UserData::MaxCounter)};
     for (const UserData& record : records) {
         DecodeResult<UserData> decoded = ProgressRecordCodec::Decode(ProgressRecordCodec::Encode(record));
         ASSERT_TRUE(decoded.record) << decoded.error;
         EXPECT_EQ(*decoded.record, record);
         EXPECT_EQ(decoded.error, "");
     }
+}
+
+// No play reaches them: the next level's number would overflow, or a negative one would send
+// the player past the end of the list.
+TEST(ProgressRecordCodecTest, CountersOutsideZeroToTheLastCountMarkTheRecordDamaged) {
+    constexpr std::int32_t outside[] = {-1, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+    for (std::int32_t value : outside)
+        for (bool bonus : {false, true}) {
+            UserData record = bonus ? UserData(0, value) : UserData(value, 0);
+            DecodeResult<UserData> decoded = ProgressRecordCodec::Decode(ProgressRecordCodec::Encode(record));
+            EXPECT_FALSE(decoded.record) << value;
+            EXPECT_NE(decoded.error.find("holds " + std::to_string(value) + ", outside 0 to 2147483646"), std::string::npos)
+                << decoded.error;
+        }
 }
 
 TEST(ProgressRecordCodecTest, AcceptsTheNamesOtherWritersUse) {

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "KilledChild.h"
 #include "DataFolderFixture.h"
 #include "game/flow/UserData.h"
+#include "platform/store/StorageHealth.h"
 
 namespace gameflowtest {
 namespace {
@@ -77,7 +79,7 @@ TEST_F(SaveLoadSystemTest, RecordsLandInTheirFolderAndLoadBack) {
     };
     const Case cases[] = {{"", "k.vp"}, {"sub", "sub/k.vp"}, {"a/b", "a/b/k.vp"}};
     for (const Case& c : cases) {
-        ASSERT_TRUE(SaveLoadSystem::Save(UserData(5, 7), "k", c.folder)) << c.folder;
+        SaveLoadSystem::Save(UserData(5, 7), "k", c.folder);
         EXPECT_EQ(ReadFile(files.root() / c.file), ProgressRecordCodec::Encode(UserData(5, 7))) << c.folder;
         EXPECT_TRUE(SaveLoadSystem::HasKey("k", c.folder));
 
@@ -98,7 +100,7 @@ TEST_F(SaveLoadSystemTest, LoadingFromAMissingFolderCreatesNothing) {
 
 TEST_F(SaveLoadSystemTest, TextsRoundTripAndLoadingOneMakesItsFolder) {
     const std::string text = "h\xC3\xA9llo\nline two\n";
-    ASSERT_TRUE(SaveLoadSystem::SaveText(text, "notes", "texts"));
+    SaveLoadSystem::SaveText(text, "notes", "texts");
     EXPECT_EQ(ReadFile(files.root() / "texts" / "notes.txt"), text);
     EXPECT_EQ(SaveLoadSystem::LoadText("notes", "texts"), text);
     EXPECT_FALSE(SaveLoadSystem::HasKey("notes", "texts"));  // HasKey asks about binary records only
@@ -216,7 +218,7 @@ TEST_F(SaveLoadSystemTest, AFailedWriteKeepsTheOldFileAndTheProgressInMemory) {
 
 TEST_F(SaveLoadSystemTest, AWriteOntoAFolderFailsAndLeavesTheFolder) {
     fs::create_directories(files.root() / "k.txt" / "inside");
-    EXPECT_FALSE(SaveLoadSystem::SaveText("t", "k", ""));
+    SaveLoadSystem::SaveText("t", "k", "");
     EXPECT_TRUE(fs::is_directory(files.root() / "k.txt" / "inside"));
     EXPECT_TRUE(HasLine(log, LogLevel::Error, "save file " + PathOf("k.txt") + " not written: ", ""));
 }
@@ -272,6 +274,92 @@ TEST_F(SaveLoadSystemTest, ClearEmptiesFilesAndSettingsButTheStoreKeepsWorking) 
     EXPECT_EQ(engine::PlayerSettings(files.Resolve("settings.db")).GetInt("music"), 1);
     UserData().FinishCurrentLevel(false);
     EXPECT_EQ(SaveLoadSystem::Load<UserData>("UserData", ""), UserData(1, 0));
+}
+
+TEST_F(SaveLoadSystemTest, EachSaveKeepsThePreviousRecordAndADamagedOneFallsBackToIt) {
+    UserData data;
+    data.FinishCurrentLevel(false);
+    EXPECT_FALSE(fs::exists(files.root() / "UserData.vp.previous"));  // nothing to keep yet
+    data.FinishCurrentLevel(false);
+    data.FinishCurrentLevel(true);
+    EXPECT_EQ(ProgressRecordCodec::Decode(ReadFile(files.root() / "UserData.vp.previous")).record, UserData(2, 0));
+
+    WriteFile(files.root() / "UserData.vp", "torn");
+    log.Clear();
+    EXPECT_EQ(SaveLoadSystem::Load<UserData>("UserData", ""), UserData(2, 0));  // one step lost, not all
+    std::vector<std::string> names = RecordFiles(files.root());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_TRUE(names[0].starts_with("UserData.vp.damaged-")) << names[0];
+    EXPECT_EQ(ReadFile(files.root() / names[0]), "torn");
+    EXPECT_EQ(names[1], "UserData.vp.previous");
+    EXPECT_TRUE(HasLine(log, LogLevel::Error, "save file " + PathOf("UserData.vp") + " cannot be read (", ""));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "save file " + PathOf("UserData.vp") + " falls back to the previous record " +
+                                                    PathOf("UserData.vp.previous") + ": the last step before it is lost"));
+
+    // A run that ended before its next save left only the previous record.
+    EXPECT_EQ(SaveLoadSystem::Load<UserData>("UserData", ""), UserData(2, 0));
+}
+
+// A link out of the folder in the record's place once made every save throw, so no level could finish.
+TEST_F(SaveLoadSystemTest, ARecordThatLeadsOutOfTheFolderIsNeverWrittenAndPlayGoesOn) {
+    fs::path outside = dir.path() / "outside.vp";
+    WriteFile(outside, "theirs");
+    fs::create_symlink(outside, files.root() / "UserData.vp");
+    const int failuresBefore = engine::StorageHealth::Process().failures();
+
+    EXPECT_EQ(SaveLoadSystem::Load<UserData>("UserData", ""), std::nullopt);
+    UserData data;
+    EXPECT_NO_THROW(data.FinishCurrentLevel(false));
+    EXPECT_EQ(data, UserData(1, 0));
+    EXPECT_EQ(ReadFile(outside), "theirs");
+    EXPECT_EQ(engine::StorageHealth::Process().failures(), failuresBefore + 1);
+    EXPECT_TRUE(HasLine(log, LogLevel::Error, "save file " + PathOf("UserData.vp") + " not written: ", ""));
+}
+
+// SIGKILLs at random moments of a writer of the progress record, inline and on the writer's
+// thread: the record is never torn, never behind the last save that was reported done, and its
+// previous copy is at most one step behind it, so losing the record too costs one step at most.
+TEST_F(SaveLoadSystemTest, KillsAtRandomMomentsNeverTearTheRecordNorLoseMoreThanOneStep) {
+    SaveLoadSystem::Save(UserData(), "UserData", "");
+    std::mt19937 random(24);
+    const std::pair<engine::DurableWriter::Mode, int> runs[] = {{engine::DurableWriter::Mode::Inline, 200},
+                                                                {engine::DurableWriter::Mode::Thread, 100}};
+    for (const auto& [mode, kills] : runs) {
+        for (int kill = 0; kill < kills; ++kill) {
+            const int reports = 1 + static_cast<int>(random() % 6);
+            testsupport::KilledChild child = testsupport::RunAndKill(reports, [&, mode = mode](const auto& report) {
+                SaveLoadSystem::SetDataFolder(&files, mode);
+                UserData data = SaveLoadSystem::Load<UserData>("UserData", "").value();
+                for (;;) {
+                    data.FinishCurrentLevel(false);
+                    SaveLoadSystem::Flush();
+                    report(data.currentLevelId());
+                }
+            });
+            ASSERT_TRUE(child.killedBySignal);
+            const int last = child.reports.back();
+
+            DecodeResult<UserData> stored = ProgressRecordCodec::Decode(files.ReadAll("UserData.vp"));
+            ASSERT_TRUE(stored.record) << "torn record after kill " << kill << ": " << stored.error;
+            const int reached = stored.record->currentLevelId();
+            EXPECT_GE(reached, last);  // the child may have saved a few more before the kill landed
+            DecodeResult<UserData> previous = ProgressRecordCodec::Decode(files.ReadAll("UserData.vp.previous"));
+            ASSERT_TRUE(previous.record) << "torn previous record after kill " << kill << ": " << previous.error;
+            EXPECT_GE(previous.record->currentLevelId(), reached - 1);
+
+            files.RemoveStaleTemporaries();
+            if (kill % 10 == 0) {  // the record lost as well: at most one step goes
+                WriteFile(files.root() / "UserData.vp", "damaged");
+                std::optional<UserData> fallback = SaveLoadSystem::Load<UserData>("UserData", "");
+                ASSERT_TRUE(fallback);
+                EXPECT_GE(fallback->currentLevelId(), last - 1);
+                SaveLoadSystem::Save(*fallback, "UserData", "");
+                for (const std::string& name : RecordFiles(files.root()))
+                    if (name.find(".damaged-") != std::string::npos) fs::remove(files.root() / name);
+            }
+        }
+    }
+    EXPECT_EQ(RecordFiles(files.root()), (std::vector<std::string>{"UserData.vp", "UserData.vp.previous"}));
 }
 
 TEST(SaveLoadSystemWithoutAFolderTest, SaysSo) {

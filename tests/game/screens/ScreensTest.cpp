@@ -83,7 +83,7 @@ protected:
         GameConfig::SetLevelIds(ids + "]");
         GameConfig::SetLevelBonusIds(bonusIds + "]");
         if (stored != UserData()) {
-            EXPECT_TRUE(SaveLoadSystem::Save(stored, UserData::Key, ""));
+            SaveLoadSystem::Save(stored, UserData::Key, "");
         }
         StartUp();
         GamePlay& play = PlayScene(levels);

@@ -203,7 +203,7 @@ TEST_F(WavFileTest, MissingFileIsAnError) {
         WavFile::Read(path);
         ADD_FAILURE() << "no error";
     } catch (const AudioError& e) {
-        EXPECT_EQ(std::string(e.what()), path.string() + ": cannot open the file");
+        EXPECT_EQ(std::string(e.what()), path.string() + ": cannot open the file (No such file or directory)");
     }
 }
 

@@ -71,7 +71,7 @@ TEST_F(SceneManagerTest, ABadSceneFileThrowsAndTheCurrentSceneStays) {
         const char* message;
     };
     const Case cases[] = {{2, "scenes/2.json", "missing template file prefabs/absent.json"},
-                          {9, "scenes/9.json", "cannot open the file"}};
+                          {9, "scenes/9.json", "cannot open the file (No such file or directory)"}};
     for (const auto& c : cases) {
         try {
             scenes.LoadScene(c.index);

@@ -92,6 +92,20 @@ TEST(LogTest, SetFileNamesAFileItCannotOpen) {
     }
 }
 
+TEST(LogTest, TheLogFileRotatesAtItsCapKeepingOnePreviousFile) {
+    testsupport::TempDir dir;
+    std::filesystem::path file = dir.path() / Log::FileName;
+    const std::string text(999, 'x');  // "[info] " and the line end make it 1007 bytes
+    const int linesPerFile = static_cast<int>(Log::MaxFileBytes / (text.size() + 8));
+    LogCapture capture;
+    Log::SetFile(file);
+    for (int i = 0; i < 2 * linesPerFile + 3; ++i) Log::Info(text);
+    Log::CloseFile();
+    EXPECT_EQ(std::filesystem::file_size(file), 3 * (text.size() + 8));
+    EXPECT_EQ(std::filesystem::file_size(file.string() + ".1"), linesPerFile * (text.size() + 8));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".2"));
+}
+
 TEST(LogTest, InnermostCaptureRecords) {
     LogCapture outer;
     {

@@ -1,6 +1,7 @@
 #include "platform/render/TextureCache.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -38,6 +39,19 @@ TEST_F(TextureCacheTest, SvgIsRasterisedAtTheBucketOfTheDrawnSize) {
     EXPECT_EQ(large.Height(), TextureCache::Bucket(150));
     EXPECT_EQ(&textures.Get(DataDir / "halves.svg", 299, 149), &large);
     EXPECT_NE(&textures.Get(DataDir / "halves.svg", 40, 20), &large);
+}
+
+// A picture named in content that is a FIFO once hung the game.
+TEST_F(TextureCacheTest, APictureThatIsNoRegularFileIsRefusedAtOnce) {
+    testsupport::TempDir dir;
+    const std::filesystem::path fifo = dir.path() / "pipe.svg";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    try {
+        textures.Image(fifo);
+        ADD_FAILURE() << "read a FIFO";
+    } catch (const engine::RenderError& e) {
+        EXPECT_EQ(std::string(e.what()), "cannot open image '" + fifo.string() + "': it is not a regular file");
+    }
 }
 
 TEST(TextureCacheBucket, RoundsUpInStepsThatGrowWithTheSize) {

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "platform/core/Log.h"
 #include "platform/sdk/EventLogFile.h"
+#include "platform/sdk/EventRecords.h"
 
 namespace {
 
@@ -38,16 +40,38 @@ TEST(EventLogFileTest, EveryCallIsOneLineAppendedAfterEarlierRuns) {
               }));
 }
 
-TEST(EventLogFileTest, AFolderThatCannotHoldTheFileIsRefusedWithItsPath) {
+// Events are fire-and-forget: a file that cannot be written never stops the game.
+TEST(EventLogFileTest, EventsAreDroppedWhileTheFileCannotBeOpenedAndWrittenOnceItCan) {
     testsupport::TempDir dir;
     engine::Files files(dir.path());
-    std::filesystem::create_directory(files.Resolve(engine::EventLogFile::FileName));  // a folder in the file's place
-    try {
+    const std::filesystem::path file = files.Resolve(engine::EventLogFile::FileName);
+    std::filesystem::create_directory(file);  // a folder in the file's place
+    engine::LogCapture log;
+    engine::EventLogFile events(files);
+    events.LogEvent("dropped_1");
+    events.LogEvent("dropped_2");
+    EXPECT_EQ(log.lines(), (std::vector<engine::LogLine>{
+                               {engine::LogLevel::Error, "events are not written to " + file.string() + ": cannot open the file (Is a directory)"}}));
+    std::filesystem::remove(file);
+    events.LogEvent("kept");
+    EXPECT_EQ(Lines(file), (std::vector<std::string>{R"({"name":"kept","params":[],"service":"analytics"})"}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "events are written to " + file.string() + " again"));
+}
+
+TEST(EventLogFileTest, PastItsCapTheFileBecomesThePreviousOneAndAFreshOneStarts) {
+    testsupport::TempDir dir;
+    engine::Files files(dir.path());
+    const std::filesystem::path file = files.Resolve(engine::EventLogFile::FileName);
+    const std::string name(1000, 'n');
+    const std::size_t lineBytes = engine::EventRecords::AnalyticsEvent(name, nlohmann::json::array()).dump().size() + 1;
+    const std::size_t perFile = engine::EventLogFile::MaxBytes / lineBytes;
+    {
         engine::EventLogFile events(files);
-        ADD_FAILURE() << "opened";
-    } catch (const engine::FileError& e) {
-        EXPECT_EQ(std::string(e.what()), "cannot open " + files.Resolve("events.jsonl").string() + " to append events");
+        for (std::size_t i = 0; i < 2 * perFile + 1; ++i) events.LogEvent(name);
     }
+    EXPECT_EQ(Lines(file).size(), 1u);
+    EXPECT_EQ(Lines(engine::RotatingFile::PreviousOf(file)).size(), perFile);
+    EXPECT_LE(std::filesystem::file_size(engine::RotatingFile::PreviousOf(file)), engine::EventLogFile::MaxBytes);
 }
 
 }  // namespace

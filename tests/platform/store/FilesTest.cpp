@@ -1,6 +1,7 @@
 #include "platform/store/Files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -158,6 +159,28 @@ TEST_F(FilesTest, AWriterKilledAtAnyPointLeavesAWholeFile) {
     }
     files.WriteAtomic("save.json", "after the crashes");
     EXPECT_EQ(files.ReadAll("save.json"), "after the crashes");
+}
+
+TEST_F(FilesTest, TemporariesOfWritesCutShortAreRemovedAndNothingElse) {
+    const std::vector<std::string> kept = {"UserData.vp", "UserData.vp.previous", "notes.tmp-1", "a.tmp-abcdefg"};
+    for (const std::string& name : kept) files.WriteAtomic(name, "keep");
+    for (const char* stale : {"UserData.vp.tmp-Ab12Cd", "UserData.vp.previous.tmp-zzzzzz"}) files.WriteAtomic(stale, "half");
+    fs::create_directory(files.root() / "folder.tmp-XXXXXX");
+    EXPECT_EQ(files.RemoveStaleTemporaries(), 2);
+    for (const std::string& name : kept) EXPECT_TRUE(files.Exists(name)) << name;
+    EXPECT_FALSE(files.Exists("UserData.vp.tmp-Ab12Cd"));
+    EXPECT_TRUE(files.Exists("folder.tmp-XXXXXX"));
+    EXPECT_EQ(files.RemoveStaleTemporaries(), 0);
+}
+
+TEST_F(FilesTest, ReadAllRefusesWhatIsNoRegularFile) {
+    ASSERT_EQ(mkfifo((files.root() / "UserData.vp").c_str(), 0600), 0);
+    try {
+        files.ReadAll("UserData.vp");
+        ADD_FAILURE() << "read a FIFO";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot read " + files.Resolve("UserData.vp").string() + ": it is not a regular file");
+    }
 }
 
 TEST_F(FilesTest, MoveAsideKeepsEveryDamagedCopy) {

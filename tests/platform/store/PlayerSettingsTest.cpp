@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "LogLinePrinter.h"
 #include "TempDir.h"
 #include "platform/core/Log.h"
+#include "platform/store/StorageHealth.h"
 
 namespace engine {
 namespace {
@@ -148,13 +150,33 @@ TEST_F(PlayerSettingsTest, KeysAndTextsAreStoredVerbatim) {
     EXPECT_TRUE(settings.Has("it's"));
 }
 
-TEST_F(PlayerSettingsTest, AWriteIsVisibleToAnotherStoreOnTheSameFileAtOnce) {
-    PlayerSettings writer(file);
-    PlayerSettings reader(file);
-    writer.SetInt("stars", 3);
-    EXPECT_EQ(reader.GetInt("stars"), 3);
-    writer.Delete("stars");
-    EXPECT_FALSE(reader.Has("stars"));
+// Values are read once, when a store opens; every write is in the file for the next store.
+TEST_F(PlayerSettingsTest, AWriteIsInTheFileForTheNextStoreOpened) {
+    for (DurableWriter::Mode mode : {DurableWriter::Mode::Inline, DurableWriter::Mode::Thread}) {
+        testsupport::TempDir caseDir;
+        fs::path caseFile = caseDir.path() / "settings.db";
+        PlayerSettings writer(caseFile, mode);
+        writer.SetInt("stars", 3);
+        writer.SetString("name", "ok");
+        writer.Delete("name");
+        writer.Flush();
+        PlayerSettings reader(caseFile);
+        EXPECT_EQ(reader.GetInt("stars"), 3);
+        EXPECT_FALSE(reader.Has("name"));
+    }
+}
+
+TEST_F(PlayerSettingsTest, TheLatestWritesOfAThreadedStoreAreInTheFileWhenItCloses) {
+    {
+        PlayerSettings settings(file, DurableWriter::Mode::Thread);
+        for (int i = 0; i < 200; ++i) settings.SetInt("counter", i);
+        settings.DeleteAll();
+        settings.SetInt("after", 1);
+        EXPECT_EQ(settings.GetInt("after"), 1);  // memory has it at once
+    }
+    PlayerSettings reopened(file);
+    EXPECT_FALSE(reopened.Has("counter"));
+    EXPECT_EQ(reopened.GetInt("after"), 1);
 }
 
 TEST_F(PlayerSettingsTest, UsesAWriteAheadLog) {
@@ -261,23 +283,55 @@ TEST_F(PlayerSettingsTest, GarbageIsReportedAsNotADatabase) {
     EXPECT_NE(log.lines()[0].text.find("(file is not a database)"), std::string::npos) << log.lines()[0].text;
 }
 
-TEST_F(PlayerSettingsTest, AFailedWriteNamesTheKeyAndKeepsTheOldValue) {
+// A write that fails never stops the game: the value lives on in memory and reaches the file
+// with the next write that gets through.
+TEST_F(PlayerSettingsTest, AFailedWriteIsLoggedWithTheKeyKeptInMemoryAndWrittenLater) {
     PlayerSettings settings(file);
     settings.SetInt("volume", 4);
+    const int failuresBefore = StorageHealth::Process().failures();
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    try {
-        settings.SetInt("volume", 9);
-        ADD_FAILURE() << "expected an error";
-    } catch (const StoreError& error) {
-        std::string message = error.what();
-        EXPECT_NE(message.find("'volume'"), std::string::npos) << message;
-        EXPECT_NE(message.find("database is locked"), std::string::npos) << message;
-    }
+    settings.SetInt("volume", 9);
+    EXPECT_EQ(settings.GetInt("volume"), 9);
+    ASSERT_EQ(log.lines().size(), 1u);
+    const std::string message = log.lines()[0].text;
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
+    EXPECT_NE(message.find("'volume'"), std::string::npos) << message;
+    EXPECT_NE(message.find("database is locked"), std::string::npos) << message;
+    EXPECT_EQ(StorageHealth::Process().failures(), failuresBefore + 1);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    EXPECT_EQ(settings.GetInt("volume"), 4);
+    EXPECT_EQ(PlayerSettings(file).GetInt("volume"), 4);
+
+    settings.SetInt("music", 1);  // gets through, and takes the failed one with it
+    PlayerSettings reopened(file);
+    EXPECT_EQ(reopened.GetInt("volume"), 9);
+    EXPECT_EQ(reopened.GetInt("music"), 1);
+}
+
+TEST_F(PlayerSettingsTest, ASettingsFileThatIsNoRegularFileIsMovedAside) {
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    PlayerSettings settings(file);
+    settings.SetInt("fresh", 1);
+    EXPECT_EQ(PlayerSettings(file).GetInt("fresh"), 1);
+    ASSERT_EQ(NamesStartingWith(dir.path(), "settings.db.damaged-").size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find("(it is not a regular file)"), std::string::npos) << log.lines()[0].text;
+}
+
+TEST_F(PlayerSettingsTest, WhereNoStoreCanBeOpenedTheValuesAreKeptInMemory) {
+    WriteFile(dir.path() / "not-a-folder", "x");
+    fs::path impossible = dir.path() / "not-a-folder" / "settings.db";
+    const int failuresBefore = StorageHealth::Process().failures();
+    std::unique_ptr<PlayerSettings> settings = PlayerSettings::OpenOrKeepInMemory(impossible, DurableWriter::Mode::Thread);
+    settings->SetInt("sfx", 0);
+    settings->SetString("googleconsent", "1");
+    settings->Flush();
+    EXPECT_EQ(settings->GetInt("sfx", 1), 0);
+    EXPECT_EQ(settings->GetString("googleconsent"), "1");
+    EXPECT_EQ(StorageHealth::Process().failures(), failuresBefore + 1);
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_NE(log.lines()[0].text.find(impossible.string()), std::string::npos) << log.lines()[0].text;
 }
 
 TEST_F(PlayerSettingsTest, NaNIsRefusedAndTheOldValueKept) {
