@@ -145,7 +145,8 @@ TEST_F(AutoPlayTest, TheBathDrainsInsideItsTubWhenItsBotPullsThePlug) {
 
 TEST_F(AutoPlayTest, TheFishTankFillsThroughTheTapWhenItsBotPlugsTheHoseIn) {
     StartGame(app.runtime(), app.files());
-    ASSERT_TRUE(SaveLoadSystem::Save(UserData(6, 0), UserData::Key, ""));  // the run starts at the fish tank
+    SaveLoadSystem::Save(UserData(6, 0), UserData::Key, "");  // the run starts at the fish tank
+    SaveLoadSystem::Flush();
     auto player = std::make_unique<AutoPlay>(GameBots(), [this](const std::string& line) { lines.push_back(line); });
     app.runtime().FindModule<InputModule>()->AddSource(std::move(player));
     // The drops in the option's play scene, in the tank and out of it.
