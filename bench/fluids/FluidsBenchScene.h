@@ -55,6 +55,7 @@ public:
     void Frame(float step);
     int live() const { return live_; }
     int killed() const { return killedCount_; }  // since it was built
+    const b2World& world() const { return world_; }
 
 private:
     b2Body* Body(engine::Vec2 at);
