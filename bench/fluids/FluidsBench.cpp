@@ -2,14 +2,16 @@
 // drops are spawned and killed every frame, at four basin sizes. Raw Box2D (bodies switched off
 // and on for reuse) against the runtime with the game's emitter and kill zone, one frame (one
 // 0.02 s step) per iteration after an untimed warm-up; the frames timed are counted for
-// allocations (ours; Box2D allocates through malloc). Then the heaviest water option of the
-// levels, played headless: the garden hose pouring burst after burst.
+// allocations (ours; Box2D allocates through malloc). The paired runs step both builds frame by
+// frame in turn and give their ratio. Then the heaviest water option of the levels, played
+// headless: the garden hose pouring burst after burst.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "AllocationCounter.h"
 #include "FluidsBenchScene.h"
+#include "PairedFrames.h"
 #include "game/RegisterGameTypes.h"
 #include "game/toolkit/fluids/PeeEngine.h"
 #include "platform/content/ContentSystem.h"
@@ -61,6 +63,25 @@ void BM_Runtime(benchmark::State& state) {
     state.counters["pool_size"] = basin.PoolSize();
 }
 
+// Both builds in one run, a frame of each in turn after the warm-up; the time shown is the pair's.
+void BM_Paired(benchmark::State& state) {
+    const int fill = fluidbench::FillFor(static_cast<int>(state.range(0)));
+    fluidbench::Box2DBasin box2d(fill);
+    RegisterGameTypes();
+    engine::Runtime runtime(std::make_unique<engine::FixedFrameClock>(kStep));
+    runtime.AddModule<engine::PhysicsWorld>();
+    fluidbench::RuntimeBasin basin(runtime, fill);
+    for (int i = 0; i < kWarmupFrames; ++i) {
+        box2d.Frame(kStep);
+        runtime.Step();
+    }
+    benchpaired::PairedFrames paired;
+    for (auto _ : state) paired.Frame([&] { box2d.Frame(kStep); }, [&] { runtime.Step(); });
+    paired.Report(state);
+    state.counters["live_drops"] = box2d.live();
+    state.counters["runtime_live_drops"] = basin.Live();
+}
+
 // The garden hose of level 05 held where it starts, tapped again whenever a burst ends, so
 // the stream never stops and falls on the ground's kill strip; game frames of 1/60 s with the
 // physics steps they hold.
@@ -97,6 +118,7 @@ void BM_Level05Hose(benchmark::State& state) {
 
 BENCHMARK(BM_Box2D)->Name("Fluids/Box2D")->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Runtime)->Name("Fluids/Runtime")->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Paired)->Name("Fluids/Paired")->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Level05Hose)->Name("Fluids/Level05Hose")->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace

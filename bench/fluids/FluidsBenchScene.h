@@ -4,7 +4,8 @@
 // heaps up on it and the overflow spills over the walls onto a kill zone below, so every frame
 // drops are spawned and killed while the live count holds steady. Both builds make the same
 // static shapes and drops (circles of radius 0.08, density 1) at the same places, with the same
-// spawn rhythm. The basin is filled with `fill` drops; the live count it settles at is measured.
+// spawn rhythm, and make, move and remove Box2D bodies in the same order, so they step bit for bit
+// alike. The basin is filled with `fill` drops; the live count it settles at is measured.
 #include <cstdint>
 #include <vector>
 
@@ -55,6 +56,7 @@ public:
     void Frame(float step);
     int live() const { return live_; }
     int killed() const { return killedCount_; }  // since it was built
+    const b2World& world() const { return world_; }
 
 private:
     b2Body* Body(engine::Vec2 at);

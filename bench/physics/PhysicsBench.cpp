@@ -2,12 +2,13 @@
 // objects and components, one whole frame (one 0.02 s step) per iteration. Both run the same
 // fixed number of frames from the same start, so they see the same contacts. Allocations are
 // counted by replacing operator new (after a warm-up); Box2D allocates through malloc, so what is
-// counted is ours.
+// counted is ours. The paired runs step both builds frame by frame in turn and give their ratio.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "AllocationCounter.h"
+#include "PairedFrames.h"
 #include "PhysicsBenchScenes.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -40,34 +41,56 @@ private:
     uint64_t start_ = 0;
 };
 
+/// The scene in a Box2D world of its own, as PhysicsWorld makes it: gravity, no continuous collision.
+struct Box2DScene {
+    explicit Box2DScene(const benchscenes::BenchScene& scene) {
+        world.SetContinuousPhysics(false);
+        b2BodyDef groundDef;
+        benchscenes::BuildBox2D(scene, world, world.CreateBody(&groundDef));
+    }
+    void Frame() { world.Step(kStep, 8, 3); }
+    b2World world{b2Vec2(0, -9.81f)};
+};
+
+/// The scene as runtime objects.
+struct RuntimeScene {
+    explicit RuntimeScene(const benchscenes::BenchScene& scene) {
+        runtime.AddModule<engine::PhysicsWorld>();
+        benchscenes::BuildRuntime(scene, runtime);
+    }
+    engine::Runtime runtime{std::make_unique<engine::FixedFrameClock>(kStep)};
+};
+
 void BM_Box2D(benchmark::State& state, int sceneIndex) {
-    const auto scene = SceneOf(sceneIndex);
-    b2World world(b2Vec2(0, -9.81f));
-    world.SetContinuousPhysics(false);
-    b2BodyDef groundDef;
-    b2Body* ground = world.CreateBody(&groundDef);
-    benchscenes::BuildBox2D(scene, world, ground);
+    Box2DScene box2d(SceneOf(sceneIndex));
     AllocationWindow window;
     int frame = 0;
     for (auto _ : state) {
         window.Frame(frame++);
-        world.Step(kStep, 8, 3);
+        box2d.Frame();
     }
     window.Report(state);
 }
 
 void BM_Runtime(benchmark::State& state, int sceneIndex) {
-    const auto scene = SceneOf(sceneIndex);
-    engine::Runtime runtime(std::make_unique<engine::FixedFrameClock>(kStep));
-    runtime.AddModule<engine::PhysicsWorld>();
-    benchscenes::BuildRuntime(scene, runtime);
+    RuntimeScene ours(SceneOf(sceneIndex));
     AllocationWindow window;
     int frame = 0;
     for (auto _ : state) {
         window.Frame(frame++);
-        runtime.Step();
+        ours.runtime.Step();
     }
     window.Report(state);
+}
+
+// Both builds in one run, a frame of each in turn; the time shown is the pair's.
+void BM_Paired(benchmark::State& state, int sceneIndex) {
+    const auto scene = SceneOf(sceneIndex);
+    Box2DScene box2d(scene);
+    RuntimeScene ours(scene);
+    benchpaired::PairedFrames paired;
+    for (auto _ : state) paired.Frame([&] { box2d.Frame(); }, [&] { ours.runtime.Step(); });
+    paired.Report(state);
 }
 
 BENCHMARK_CAPTURE(BM_Box2D, Drops1000, 0)->Name("Physics/Box2D/Drops1000")->Iterations(kFrames)->Unit(benchmark::kMillisecond);
@@ -76,5 +99,8 @@ BENCHMARK_CAPTURE(BM_Box2D, Pyramid20, 1)->Name("Physics/Box2D/Pyramid20")->Iter
 BENCHMARK_CAPTURE(BM_Runtime, Pyramid20, 1)->Name("Physics/Runtime/Pyramid20")->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Box2D, Chain200, 2)->Name("Physics/Box2D/Chain200")->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Runtime, Chain200, 2)->Name("Physics/Runtime/Chain200")->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Paired, Drops1000, 0)->Name("Physics/Paired/Drops1000")->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Paired, Pyramid20, 1)->Name("Physics/Paired/Pyramid20")->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Paired, Chain200, 2)->Name("Physics/Paired/Chain200")->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // Component: the base of everything attached to a scene object. The lifecycle and physics hooks
 // are empty virtuals; the runtime only visits a component in a per-frame stage when its class
-// overrides that stage's hook (see HooksOf), so idle components cost nothing per frame.
+// overrides that stage's hook (see HooksOf), so idle components cost nothing per frame. The
+// physics likewise builds stay events only for objects with an enabled stay listener.
 // Overrides of the hooks must be public.
 #include <cstdint>
 #include <string>
@@ -22,6 +23,8 @@ enum ComponentHook : uint32_t {
     kHookFixedUpdate = 1u << 0,
     kHookUpdate = 1u << 1,
     kHookLateUpdate = 1u << 2,
+    kHookTriggerStay = 1u << 3,
+    kHookCollisionStay = 1u << 4,
 };
 
 class Component : public Object {
@@ -82,13 +85,16 @@ private:
     bool startPending_ = false;
 };
 
-/// Which per-frame hooks class T overrides: a member found in Component itself is not overridden.
+/// Which per-frame and stay hooks class T overrides: a member found in Component itself is not overridden.
 template <class T>
 constexpr uint32_t HooksOf() {
     uint32_t hooks = 0;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= kHookFixedUpdate;
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kHookUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kHookLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>) hooks |= kHookTriggerStay;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), void (Component::*)(const Collision&)>)
+        hooks |= kHookCollisionStay;
     return hooks;
 }
 

@@ -135,6 +135,7 @@ void Runtime::CallAwakeAndEnable(Component& c) {
     }
     if (c.IsDestroyed() || c.enabledCalled_ || !c.enabledSelf() || !c.object_->activeInHierarchy()) return;
     c.enabledCalled_ = true;
+    c.object_->CountEnabled(c.hooks_, 1);
     if (!c.started_ && !c.startPending_) {
         c.startPending_ = true;
         pendingStart_.push_back(&c);
@@ -145,6 +146,7 @@ void Runtime::CallAwakeAndEnable(Component& c) {
 void Runtime::CallDisable(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
+    c.object_->CountEnabled(c.hooks_, -1);
     Guarded(c, "OnDisable", [&] { c.OnDisable(); });
 }
 

@@ -207,6 +207,11 @@ Vec2 SceneObject::InverseTransformPoint(Vec2 world) const { return worldMatrix()
 Vec2 SceneObject::TransformDirection(Vec2 local) const { return Mathf::Rotate(local, rotation()); }
 Vec2 SceneObject::InverseTransformDirection(Vec2 world) const { return Mathf::Rotate(world, -rotation()); }
 
+void SceneObject::CountEnabled(uint32_t hooks, int change) {
+    if (hooks & kHookTriggerStay) enabledTriggerStay_ += change;
+    if (hooks & kHookCollisionStay) enabledCollisionStay_ += change;
+}
+
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component, uint32_t hooks) {
     Component& c = *component;
     c.object_ = this;

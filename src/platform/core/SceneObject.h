@@ -73,6 +73,11 @@ public:
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const; // this, then down
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// Whether an enabled component here (OnEnable ran, OnDisable not yet) overrides the stay hook
+    /// kHookTriggerStay or kHookCollisionStay; kept up to date as components switch on and off.
+    bool HasEnabledListener(ComponentHook stayHook) const {
+        return (stayHook == kHookTriggerStay ? enabledTriggerStay_ : enabledCollisionStay_) > 0;
+    }
 
     /// Calls f on this object and then on every descendant, depth first, in child order.
     template <class F>
@@ -92,6 +97,7 @@ private:
 
     void MarkTransformDirty();
     void UpdateWorld() const;
+    void CountEnabled(uint32_t hooks, int change);  // a component with these hooks was enabled (+1) or disabled (-1)
     void RefreshActiveInHierarchy();
 
     Runtime& runtime_;
@@ -105,6 +111,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     int watchers_ = 0;
+    int enabledTriggerStay_ = 0;
+    int enabledCollisionStay_ = 0;
 
     Vec3 localPosition_{0, 0, 0};
     Vec3 localEuler_{0, 0, 0};

@@ -12,7 +12,9 @@ namespace {
 uint64_t nextCreationOrder = 0;
 }  // namespace
 
-Collider::Collider() : creationOrder_(++nextCreationOrder) {}
+// Room for the usual one shape, made with the collider: a pooled drop built for the first time
+// in play then allocates nothing.
+Collider::Collider() : creationOrder_(++nextCreationOrder) { fixtures_.reserve(1); }
 
 Collider::~Collider() = default;
 

@@ -24,6 +24,21 @@ Vec2 VelocityOf(const Collider& collider) {
 
 Vec2 Velocity(const b2Body* body) { return {body->GetLinearVelocity().x, body->GetLinearVelocity().y}; }
 
+bool SideListens(const Collider& collider, ComponentHook stayHook) {
+    if (collider.sceneObject().HasEnabledListener(stayHook)) return true;
+    const Rigidbody2D* body = collider.attachedRigidbody();
+    return body && body->sceneObject().HasEnabledListener(stayHook);
+}
+
+// Stays are most of a step's events; a pair nobody on either side listens to costs no event.
+bool StayHeard(const ContactPair& p) {
+    const ComponentHook hook = p.trigger ? kHookTriggerStay : kHookCollisionStay;
+    return SideListens(*p.a, hook) || SideListens(*p.b, hook);
+}
+
+// Pairs of one leaving collider; a drop deep in a heap touches about eight, so it never grows in play.
+constexpr size_t kBatchCapacity = 32;
+
 constexpr const char* kTriggerHooks[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
 constexpr const char* kCollisionHooks[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
 
@@ -96,6 +111,7 @@ void ContactTracker::Dispatch() {
         ContactPair& p = pairs[i];
         Kind kind = p.contacts > 0 ? (p.entered == 3 ? Kind::Stay : Kind::Enter) : Kind::Exit;
         p.exiting = kind == Kind::Exit;
+        if (kind == Kind::Stay && !StayHeard(p)) continue;
         events_.push_back({p.a, p.b, static_cast<uint32_t>(i), kind});
     }
     eventsVersion_ = table_.version();
@@ -149,7 +165,10 @@ void ContactTracker::EndPairsOf(Collider& leaving, Ref<Rigidbody2D> formerBody) 
     SettleInFlight(leaving, formerBody);
     // One list per nesting depth: exits handed out below may end the pairs of other colliders.
     const size_t depth = inFlight_.size();
-    if (batches_.size() == depth) batches_.push_back(std::make_unique<Batch>());
+    if (batches_.size() == depth) {
+        batches_.push_back(std::make_unique<Batch>());
+        batches_.back()->reserve(kBatchCapacity);
+    }
     Batch& batch = *batches_[depth];
     batch.clear();
     auto& pairs = table_.pairs();

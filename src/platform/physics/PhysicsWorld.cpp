@@ -200,7 +200,8 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     rb.order_ = nextBodyOrder_++;
     rb.depth_ = DepthOf(object);
     bodies_.push_back(&rb);
-    writeOrderDirty_ = true;
+    // Kept sorted in place: a copy and a sort per spawned drop would cost a frame's allocations.
+    writeOrder_.insert(std::upper_bound(writeOrder_.begin(), writeOrder_.end(), &rb, WritesBefore), &rb);
     ApplyFreeze(rb);
     QueueMass(rb);
 
@@ -377,12 +378,13 @@ void PhysicsWorld::FinishMoves() {
     moves_.clear();
 }
 
+bool PhysicsWorld::WritesBefore(const Rigidbody2D* x, const Rigidbody2D* y) {
+    return x->depth_ != y->depth_ ? x->depth_ < y->depth_ : x->order_ < y->order_;
+}
+
 void PhysicsWorld::WriteBack() {
     if (writeOrderDirty_) {
-        writeOrder_ = bodies_;
-        std::sort(writeOrder_.begin(), writeOrder_.end(), [](const Rigidbody2D* x, const Rigidbody2D* y) {
-            return x->depth_ != y->depth_ ? x->depth_ < y->depth_ : x->order_ < y->order_;
-        });
+        std::sort(writeOrder_.begin(), writeOrder_.end(), WritesBefore);
         writeOrderDirty_ = false;
     }
     writingBack_ = true;

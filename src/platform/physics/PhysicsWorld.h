@@ -86,6 +86,7 @@ private:
     void ApplyMoves(float dt);
     void FinishMoves();
     void WriteBack();
+    static bool WritesBefore(const Rigidbody2D* x, const Rigidbody2D* y);  // parents first, then by age
 
     // Colliders.
     void AddCollider(Collider& collider);

@@ -15,7 +15,7 @@ b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 }  // namespace
 
-Rigidbody2D::Rigidbody2D() = default;
+Rigidbody2D::Rigidbody2D() { colliders_.reserve(1); }  // as Collider does for its shapes
 Rigidbody2D::~Rigidbody2D() = default;
 
 void Rigidbody2D::OnEnable() { PhysicsWorld::Current().AddBody(*this); }

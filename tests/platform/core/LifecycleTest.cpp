@@ -208,4 +208,46 @@ TEST_F(LifecycleTest, DontDestroyOnLoadRootsSurviveUnloadingTheirScene) {
     EXPECT_EQ(child.scene(), &runtime.persistentScene());
 }
 
+
+class TriggerStayListener : public Behaviour {
+public:
+    void OnTriggerStay(Collider&) override {}
+};
+class CollisionStayListener : public Behaviour {
+public:
+    void OnCollisionStay(const Collision&) override {}
+};
+
+// The physics asks this before building stay events, so it must follow every switch at once.
+TEST_F(LifecycleTest, EnabledStayListenersAreCountedAsTheyAreSwitchedOnAndOff) {
+    auto& o = runtime.CreateObject("o");
+    AddRecorder(o, "plain");  // overrides no stay hook
+    EXPECT_FALSE(o.HasEnabledListener(kHookTriggerStay));
+    auto& trigger = o.AddComponent<TriggerStayListener>();
+    auto& second = o.AddComponent<TriggerStayListener>();
+    EXPECT_TRUE(o.HasEnabledListener(kHookTriggerStay));
+    EXPECT_FALSE(o.HasEnabledListener(kHookCollisionStay));
+    trigger.SetEnabled(false);
+    EXPECT_TRUE(o.HasEnabledListener(kHookTriggerStay));  // the second still listens
+    second.SetEnabled(false);
+    EXPECT_FALSE(o.HasEnabledListener(kHookTriggerStay));
+    trigger.SetEnabled(true);
+    EXPECT_TRUE(o.HasEnabledListener(kHookTriggerStay));
+
+    auto& collision = o.AddComponent<CollisionStayListener>();
+    collision.SetEnabled(false);
+    o.SetActive(false);
+    EXPECT_FALSE(o.HasEnabledListener(kHookTriggerStay));
+    collision.SetEnabled(true);  // switched on while its object is off: not yet listening
+    EXPECT_FALSE(o.HasEnabledListener(kHookCollisionStay));
+    o.SetActive(true);
+    EXPECT_TRUE(o.HasEnabledListener(kHookTriggerStay));
+    EXPECT_TRUE(o.HasEnabledListener(kHookCollisionStay));
+
+    Destroy(collision);
+    runtime.Step();
+    EXPECT_FALSE(o.HasEnabledListener(kHookCollisionStay));
+    EXPECT_TRUE(o.HasEnabledListener(kHookTriggerStay));
+}
+
 }  // namespace

@@ -22,6 +22,16 @@ public:
     void OnTriggerEnter(Collider&) override { throw std::runtime_error("bad handler"); }
 };
 
+/// Hears enters and exits only: its class overrides no stay hook, so it asks for no stay events.
+class EnterExitRecorder : public Behaviour {
+public:
+    int enters = 0, exits = 0;
+    void OnTriggerEnter(Collider&) override { ++enters; }
+    void OnTriggerExit(Collider&) override { ++exits; }
+    void OnCollisionEnter(const Collision&) override { ++enters; }
+    void OnCollisionExit(const Collision&) override { ++exits; }
+};
+
 class ContactCallbackTest : public PhysicsTest {
 protected:
     /// A static trigger area spanning y 0..1.
@@ -74,6 +84,73 @@ INSTANTIATE_TEST_SUITE_P(Bodies, TriggerPassTest,
                          ::testing::Values(PassCase{"SolidBall", false, false}, PassCase{"TriggerBall", true, false},
                                            PassCase{"ColliderOnChild", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct StayCase {
+    const char* name;
+    bool ballIsTrigger;
+    bool listenerOnBall;   // else the area or ground listens
+    bool colliderOnChild;  // the ball's collider sits on a child; the listener on the body's object
+};
+
+class StayListenerTest : public ContactCallbackTest, public ::testing::WithParamInterface<StayCase> {};
+
+// Only one side listens to stays; it hears one a step, and the other side's enter and exit are untouched.
+TEST_P(StayListenerTest, TheListeningSideHearsAStayEveryStep) {
+    const StayCase& c = GetParam();
+    SceneObject& ground = Object("ground", {0, -0.5f});
+    ground.AddComponent<BoxCollider2D>().SetSize({20, 1});
+    SceneObject& ball = Object("ball", {0, 0.19f});
+    ball.AddComponent<Rigidbody2D>();
+    SceneObject& shape = c.colliderOnChild ? Object("ballShape", {0, 0}, &ball) : ball;
+    auto& circle = shape.AddComponent<CircleCollider2D>();
+    circle.SetRadius(0.2f);
+    circle.SetIsTrigger(c.ballIsTrigger);
+    EventRecorder& listener = (c.listenerOnBall ? ball : ground).AddComponent<EventRecorder>();
+    EnterExitRecorder& deaf = (c.listenerOnBall ? ground : shape).AddComponent<EnterExitRecorder>();
+    if (c.ballIsTrigger) ball.GetComponent<Rigidbody2D>()->SetGravityScale(0);  // rests in the ground
+    Steps(30);
+    const std::string stay = c.ballIsTrigger ? "TriggerStay" : "CollisionStay";
+    const std::string enter = c.ballIsTrigger ? "TriggerEnter" : "CollisionEnter";
+    ASSERT_EQ(listener.Count(enter), 1);
+    EXPECT_EQ(listener.Count(stay), StepsTaken() - listener.First(enter)->step);
+    EXPECT_EQ(deaf.enters, 1);
+    EXPECT_EQ(deaf.exits, 0);
+    ball.GetComponent<Rigidbody2D>()->SetPosition({0, 5});  // lifted off
+    Steps(1);
+    EXPECT_EQ(deaf.exits, 1);
+    EXPECT_EQ(listener.events.back().kind, c.ballIsTrigger ? "TriggerExit" : "CollisionExit");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, StayListenerTest,
+                         ::testing::Values(StayCase{"SolidBallListens", false, true, false},
+                                           StayCase{"GroundListens", false, false, false},
+                                           StayCase{"BodyOfAChildColliderListens", false, true, true},
+                                           StayCase{"TriggerBallListens", true, true, false},
+                                           StayCase{"GroundListensToATrigger", true, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContactCallbackTest, AStayListenerSwitchedOnMidContactHearsStaysFromTheNextStep) {
+    Ground();
+    Rigidbody2D& box = BoxBody("box", {0, 0.5f}, {1, 1});
+    auto& deaf = box.sceneObject().AddComponent<EnterExitRecorder>();
+    auto& late = box.sceneObject().AddComponent<EventRecorder>();
+    late.SetEnabled(false);
+    Steps(10);
+    ASSERT_EQ(deaf.enters, 1);
+    EXPECT_TRUE(late.events.empty());
+
+    late.SetEnabled(true);
+    Steps(5);
+    EXPECT_EQ(late.Kinds(), std::vector<std::string>(5, "CollisionStay"));
+    late.SetEnabled(false);
+    Steps(5);
+    EXPECT_EQ(late.Count("CollisionStay"), 5);
+    late.SetEnabled(true);
+    box.SetPosition({0, 5});  // lifted off: the exit comes as before
+    Steps(1);
+    EXPECT_EQ(late.events.back().kind, "CollisionExit");
+    EXPECT_EQ(deaf.exits, 1);
+}
 
 TEST_F(ContactCallbackTest, OverlappingAreasEachCountTheBodyOnce) {
     EventRecorder& wide = Area();
