@@ -6,6 +6,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Dispatcher.h"
+#include "platform/core/FrameTimeRecord.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/internal/RuntimeInternals.h"
@@ -14,7 +15,20 @@ namespace engine {
 
 namespace {
 Runtime* current = nullptr;
+FrameTimeRecord frameTimeRecord;
+
+/// Calls every module at one stage, timing each call.
+template <class Modules, class F>
+void CallModules(const Modules& modules, FrameStage stage, F&& call) {
+    for (auto& m : modules) {
+        const FrameTimeRecord::Clock::time_point began = FrameTimeRecord::Clock::now();
+        call(*m);
+        frameTimeRecord.EndModuleCall(*m, stage, began);
+    }
+}
 }  // namespace
+
+FrameTimeRecord& RunFrameTimes() { return frameTimeRecord; }
 
 Runtime::Runtime(std::unique_ptr<FrameClock> clock) : clock_(std::move(clock)), previous_(current) {
     current = this;
@@ -320,8 +334,12 @@ SceneObject* Runtime::Find(std::string_view name) const {
 // ---- the frame ----
 
 void Runtime::Step() {
+    FrameTimeRecord& times = frameTimeRecord;
+    times.BeginFrame(Time::frameCount + 1);
     Dispatcher::RunPending();
-    for (auto& m : modules_) m->ReadInput();
+    times.EndStage(FrameStage::Posted);
+    CallModules(modules_, FrameStage::Input, [](RuntimeModule& m) { m.ReadInput(); });
+    times.EndStage(FrameStage::Input);
 
     double real = std::min(clock_->NextFrameSeconds(), static_cast<double>(Time::maximumDeltaTime));
     Time::unscaledDeltaTime = static_cast<float>(real);
@@ -331,19 +349,31 @@ void Runtime::Step() {
     ++Time::frameCount;
 
     RunStarts();
+    times.EndStage(FrameStage::Starts);
     RunFixedSteps();
-    for (auto& m : modules_) m->DeliverPointerEvents();
+    times.EndStage(FrameStage::FixedSteps);
+    CallModules(modules_, FrameStage::Pointer, [](RuntimeModule& m) { m.DeliverPointerEvents(); });
+    times.EndStage(FrameStage::Pointer);
 
     RunStage(updateList_, &Component::Update, "Update");
+    times.EndStage(FrameStage::Update);
     ResumeRoutines(false);
+    times.EndStage(FrameStage::Routines);
     RunScheduledCalls();
-    for (auto& m : modules_) m->AdvanceTweens();
+    times.EndStage(FrameStage::Scheduled);
+    CallModules(modules_, FrameStage::Tweens, [](RuntimeModule& m) { m.AdvanceTweens(); });
+    times.EndStage(FrameStage::Tweens);
     RunStage(lateList_, &Component::LateUpdate, "LateUpdate");
+    times.EndStage(FrameStage::LateUpdate);
 
-    for (auto& m : modules_) m->Render();
+    CallModules(modules_, FrameStage::Render, [](RuntimeModule& m) { m.Render(); });
+    times.EndStage(FrameStage::Render);
     FinishDestroys();
     if (listsHaveHoles_) CompactLists();
-    for (auto& m : modules_) m->FinishFrame();
+    times.EndStage(FrameStage::Destroys);
+    CallModules(modules_, FrameStage::Finish, [](RuntimeModule& m) { m.FinishFrame(); });
+    times.EndStage(FrameStage::Finish);
+    times.EndFrame();
 }
 
 void Runtime::RunFrames(int64_t frames) {
@@ -378,7 +408,7 @@ void Runtime::RunFixedSteps() {
         Time::deltaTime = Time::fixedDeltaTime;
         RunStage(fixedList_, &Component::FixedUpdate, "FixedUpdate");
         ResumeRoutines(true);
-        for (auto& m : modules_) m->StepPhysics(Time::fixedDeltaTime);
+        CallModules(modules_, FrameStage::FixedSteps, [](RuntimeModule& m) { m.StepPhysics(Time::fixedDeltaTime); });
         Time::inFixedStep = false;
         Time::deltaTime = frameDelta;
     }
