@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "game/RegisterGameTypes.h"
 #include "game/flow/DirectStart.h"
 #include "game/flow/GamePlay.h"
 #include "game/flow/GameStartup.h"
@@ -21,6 +22,7 @@ constexpr int kSettleFrames = 120;    // the fade clears and the bodies come to 
 }  // namespace
 
 HeadlessLevel::HeadlessLevel(int templateIndex) : templateIndex_(templateIndex), dataDir_(FreshDataDir()) {
+    RegisterGameTypes();
     CommandLine options;
     options.headless = true;
     options.dataDir = dataDir_.string();

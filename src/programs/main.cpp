@@ -12,7 +12,6 @@
 #include "game/flow/ScreenRequests.h"
 #include "platform/app/Application.h"
 #include "platform/content/ContentSystem.h"
-#include "platform/core/FrameTimeRecord.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputModule.h"
 #include "platform/sdk/SimulatedServices.h"
@@ -78,7 +77,7 @@ int main(int argc, char** argv) {
         int code = app.Run();
         if (autoplay) {
             if (!autoplay->done()) std::cout << "autoplay stopped before every level was played" << std::endl;
-            const engine::FrameTimeRecord& times = engine::RunFrameTimes();
+            const engine::FrameTimeRecord& times = app.runtime().frameTimes();
             std::cout << times.frames() << " frames, " << static_cast<int64_t>(times.totalSeconds() / times.frames() * 1e6)
                       << " us of main-thread time each; " << times.DescribeWorst() << std::endl;
             code = autoplay->succeeded() ? 0 : 1;

@@ -3,9 +3,11 @@
 #include <cxxabi.h>
 #include <execinfo.h>
 
+#include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -20,9 +22,10 @@ void* recordedFrames[kStackDepth];
 int recordedDepth = 0;
 constinit thread_local bool watched = false;
 constinit thread_local bool insideHook = false;  // backtrace() may allocate while it first loads its unwinder
+constinit thread_local int uncounted = 0;         // Uncounted scopes alive
 
 void Counted() {
-    if (!watched || insideHook) return;
+    if (!watched || insideHook || uncounted > 0) return;
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (!recording.load(std::memory_order_relaxed) || recordedDepth != 0) return;
     insideHook = true;
@@ -30,15 +33,34 @@ void Counted() {
     insideHook = false;
 }
 
-/// "binary(mangled+0x1f) [0x...]" with the mangled name made readable.
-std::string Demangled(const char* line) {
+/// One frame of a backtrace_symbols line, "binary(mangled+0x1f) [0x...]" or "binary(+0x2c3b29) [0x...]",
+/// as "function at file:line" through addr2line, or the line itself when that cannot say.
+std::string Resolved(const char* line) {
     const char* open = std::strchr(line, '(');
     const char* plus = open ? std::strchr(open, '+') : nullptr;
-    if (!open || !plus || plus == open + 1) return line;
+    const char* close = plus ? std::strchr(plus, ')') : nullptr;
+    if (!open || !plus || !close) return line;
+    const std::string binary(line, open);
+    std::string where;
+    if (plus == open + 1) {  // no symbol: a function of the executable itself, by its offset
+        const std::string command = "addr2line -f -C -e '" + binary + "' " + std::string(plus + 1, close) + " 2>/dev/null";
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char text[1024];
+            std::string function, file;
+            if (std::fgets(text, sizeof text, pipe)) function = text;
+            if (std::fgets(text, sizeof text, pipe)) file = text;
+            pclose(pipe);
+            auto trim = [](std::string& s) { while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back(); };
+            trim(function);
+            trim(file);
+            if (!function.empty() && function != "??") where = function + " at " + file;
+        }
+        return where.empty() ? line : where;
+    }
     const std::string mangled(open + 1, plus);
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? std::string(name.get()) + " " + plus : line;
+    return status == 0 && name ? std::string(name.get()) : mangled;
 }
 
 }  // namespace
@@ -59,13 +81,21 @@ void AllocationCounter::StopRecording() { recording.store(false, std::memory_ord
 bool AllocationCounter::HasRecord() { return recordedDepth != 0; }
 void AllocationCounter::ClearRecord() { recordedDepth = 0; }
 
-std::string AllocationCounter::RecordedStack() {
+AllocationCounter::Uncounted::Uncounted() { ++uncounted; }
+AllocationCounter::Uncounted::~Uncounted() { --uncounted; }
+
+std::vector<const void*> AllocationCounter::RecordedAddresses() {
+    return std::vector<const void*>(recordedFrames + std::min(recordedDepth, 2), recordedFrames + recordedDepth);  // past the hook
+}
+
+std::string AllocationCounter::Describe(const std::vector<const void*>& stack) {
     const bool wasWatched = watched;
     watched = false;
     std::string text;
-    std::unique_ptr<char*, void (*)(void*)> lines(backtrace_symbols(recordedFrames, recordedDepth), std::free);
-    // The first frames are this counter's own hook.
-    for (int i = 2; lines && i < recordedDepth; ++i) text += "  " + Demangled(lines.get()[i]) + "\n";
+    std::vector<void*> frames(stack.size());
+    for (size_t i = 0; i < stack.size(); ++i) frames[i] = const_cast<void*>(stack[i]);
+    std::unique_ptr<char*, void (*)(void*)> lines(backtrace_symbols(frames.data(), static_cast<int>(frames.size())), std::free);
+    for (size_t i = 0; lines && i < frames.size(); ++i) text += "  " + Resolved(lines.get()[i]) + "\n";
     watched = wasWatched;
     return text;
 }

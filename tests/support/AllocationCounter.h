@@ -6,6 +6,7 @@
 // raw return addresses: taking them allocates nothing, naming them is left to the report.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -16,8 +17,18 @@ public:
     static void StartRecording();           // the next allocation's call stack is kept
     static void StopRecording();
     static bool HasRecord();
-    static std::string RecordedStack();     // one frame a line, innermost first, names demangled
+    static std::vector<const void*> RecordedAddresses();  // the kept stack's return addresses, innermost first
+    static std::string Describe(const std::vector<const void*>& stack);  // one frame a line: function, file and line
     static void ClearRecord();
+
+    /// Allocations made while one lives are not counted: the test's own driver, not the program.
+    class Uncounted {
+    public:
+        Uncounted();
+        ~Uncounted();
+        Uncounted(const Uncounted&) = delete;
+        Uncounted& operator=(const Uncounted&) = delete;
+    };
 };
 
 }  // namespace testsupport

@@ -48,6 +48,4 @@ private:
     double totalSeconds_ = 0;
 };
 
-FrameTimeRecord& RunFrameTimes();  // the record of this process's frames
-
 }  // namespace engine

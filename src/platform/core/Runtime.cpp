@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cassert>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Dispatcher.h"
-#include "platform/core/FrameTimeRecord.h"
+#include "platform/core/ComponentTypes.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/internal/RuntimeInternals.h"
@@ -15,20 +16,16 @@ namespace engine {
 
 namespace {
 Runtime* current = nullptr;
-FrameTimeRecord frameTimeRecord;
-
-/// Calls every module at one stage, timing each call.
-template <class Modules, class F>
-void CallModules(const Modules& modules, FrameStage stage, F&& call) {
-    for (auto& m : modules) {
-        const FrameTimeRecord::Clock::time_point began = FrameTimeRecord::Clock::now();
-        call(*m);
-        frameTimeRecord.EndModuleCall(*m, stage, began);
-    }
-}
 }  // namespace
 
-FrameTimeRecord& RunFrameTimes() { return frameTimeRecord; }
+template <class F>
+void Runtime::CallModules(FrameStage stage, F&& call) {
+    for (auto& m : modules_) {
+        const FrameTimeRecord::Clock::time_point began = FrameTimeRecord::Clock::now();
+        call(*m);
+        frameTimes_.EndModuleCall(*m, stage, began);
+    }
+}
 
 Runtime::Runtime(std::unique_ptr<FrameClock> clock) : clock_(std::move(clock)), previous_(current) {
     current = this;
@@ -57,6 +54,11 @@ bool Runtime::HasCurrent() { return current != nullptr; }
 
 // ---- scenes and objects ----
 
+void Runtime::MarkBuilt() {
+    lastBuildFrame_ = Time::frameCount;
+    ++hierarchyVersion_;
+}
+
 Scene& Runtime::CreateScene(std::string name, int buildIndex, bool live) {
     scenes_.push_back(std::make_unique<Scene>(std::move(name), buildIndex, live));
     return *scenes_.back();
@@ -73,6 +75,7 @@ void Runtime::UnloadScene(Scene& scene) {
 
 SceneObject& Runtime::CreateObject(std::string name, SceneObject* parent) {
     if (!parent) return CreateObjectIn(*active_, std::move(name));
+    MarkBuilt();
     auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
     SceneObject& o = *object;
     o.scene_ = parent->scene_;
@@ -85,6 +88,7 @@ SceneObject& Runtime::CreateObject(std::string name, SceneObject* parent) {
 }
 
 SceneObject& Runtime::CreateObjectIn(Scene& scene, std::string name) {
+    MarkBuilt();
     auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
     SceneObject& o = *object;
     o.scene_ = &scene;
@@ -98,12 +102,14 @@ SceneObject& Runtime::CreateObjectIn(Scene& scene, std::string name) {
 void Runtime::DontDestroyOnLoad(SceneObject& object) { MoveToScene(*object.root(), *persistent_); }
 
 void Runtime::NotifySceneLoaded(Scene& scene) {
+    MarkBuilt();
     for (auto& m : modules_) m->OnSceneLoaded(scene);
 }
 
 void Runtime::MoveToScene(SceneObject& root, Scene& scene) {
     assert(!root.parent_ && "only a root moves between scenes");
     if (root.scene_ == &scene) return;
+    ++hierarchyVersion_;
     auto& roots = root.scene_->roots_;
     auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& p) { return p.get() == &root; });
     scene.roots_.push_back(std::move(*it));
@@ -132,7 +138,9 @@ Runtime::BuildScope::~BuildScope() {
 // ---- lifecycle ----
 
 void Runtime::AttachComponent(SceneObject& object, Component& c, uint32_t hooks) {
+    MarkBuilt();
     c.hooks_ = hooks;
+    c.classIndex_ = ComponentTypes::IndexOf(typeid(c));
     c.creationIndex_ = nextCreationIndex_++;
     allComponents_.push_back(&c);
     if (hooks & kHookFixedUpdate) fixedList_.push_back(&c);
@@ -195,6 +203,7 @@ void Runtime::Deactivate(SceneObject& root) {
 }
 
 void Runtime::OnActiveChanged(SceneObject& object, bool nowActive) {
+    ++hierarchyVersion_;
     if (object.constructing_) return;
     if (nowActive)
         Activate(object);
@@ -203,6 +212,7 @@ void Runtime::OnActiveChanged(SceneObject& object, bool nowActive) {
 }
 
 void Runtime::OnEnabledChanged(Component& c, bool nowEnabled) {
+    ++hierarchyVersion_;
     if (c.IsDestroyed() || c.object_->constructing_ || !c.object_->activeInHierarchy()) return;
     if (nowEnabled)
         CallAwakeAndEnable(c);
@@ -228,6 +238,7 @@ void Runtime::MarkDestroyed(SceneObject& object) {
 
 void Runtime::Destroy(Object& target) {
     if (target.IsDestroyed()) return;
+    MarkBuilt();
     if (auto* object = dynamic_cast<SceneObject*>(&target)) {
         MarkDestroyed(*object);
         pendingObjectDestroys_.push_back(object);
@@ -334,11 +345,11 @@ SceneObject* Runtime::Find(std::string_view name) const {
 // ---- the frame ----
 
 void Runtime::Step() {
-    FrameTimeRecord& times = frameTimeRecord;
+    FrameTimeRecord& times = frameTimes_;
     times.BeginFrame(Time::frameCount + 1);
     Dispatcher::RunPending();
     times.EndStage(FrameStage::Posted);
-    CallModules(modules_, FrameStage::Input, [](RuntimeModule& m) { m.ReadInput(); });
+    CallModules(FrameStage::Input, [](RuntimeModule& m) { m.ReadInput(); });
     times.EndStage(FrameStage::Input);
 
     double real = std::min(clock_->NextFrameSeconds(), static_cast<double>(Time::maximumDeltaTime));
@@ -352,7 +363,7 @@ void Runtime::Step() {
     times.EndStage(FrameStage::Starts);
     RunFixedSteps();
     times.EndStage(FrameStage::FixedSteps);
-    CallModules(modules_, FrameStage::Pointer, [](RuntimeModule& m) { m.DeliverPointerEvents(); });
+    CallModules(FrameStage::Pointer, [](RuntimeModule& m) { m.DeliverPointerEvents(); });
     times.EndStage(FrameStage::Pointer);
 
     RunStage(updateList_, &Component::Update, "Update");
@@ -361,17 +372,17 @@ void Runtime::Step() {
     times.EndStage(FrameStage::Routines);
     RunScheduledCalls();
     times.EndStage(FrameStage::Scheduled);
-    CallModules(modules_, FrameStage::Tweens, [](RuntimeModule& m) { m.AdvanceTweens(); });
+    CallModules(FrameStage::Tweens, [](RuntimeModule& m) { m.AdvanceTweens(); });
     times.EndStage(FrameStage::Tweens);
     RunStage(lateList_, &Component::LateUpdate, "LateUpdate");
     times.EndStage(FrameStage::LateUpdate);
 
-    CallModules(modules_, FrameStage::Render, [](RuntimeModule& m) { m.Render(); });
+    CallModules(FrameStage::Render, [](RuntimeModule& m) { m.Render(); });
     times.EndStage(FrameStage::Render);
     FinishDestroys();
     if (listsHaveHoles_) CompactLists();
     times.EndStage(FrameStage::Destroys);
-    CallModules(modules_, FrameStage::Finish, [](RuntimeModule& m) { m.FinishFrame(); });
+    CallModules(FrameStage::Finish, [](RuntimeModule& m) { m.FinishFrame(); });
     times.EndStage(FrameStage::Finish);
     times.EndFrame();
 }
@@ -387,11 +398,12 @@ void Runtime::RunStarts() {
         Component* c = startBatch_[i];
         if (!c || c->IsDestroyed()) continue;
         if (!c->enabledCalled_) {
-            pendingStart_.push_back(c);  // switched off before its Start: waits for the next enable
+            c->startPending_ = false;  // switched off before its Start: the next enable queues it again
             continue;
         }
         c->startPending_ = false;
         c->started_ = true;
+        lastBuildFrame_ = Time::frameCount;  // a start finishes a build
         Guarded(*c, "Start", [&] { c->Start(); });
     }
     startBatch_.clear();
@@ -408,7 +420,7 @@ void Runtime::RunFixedSteps() {
         Time::deltaTime = Time::fixedDeltaTime;
         RunStage(fixedList_, &Component::FixedUpdate, "FixedUpdate");
         ResumeRoutines(true);
-        CallModules(modules_, FrameStage::FixedSteps, [](RuntimeModule& m) { m.StepPhysics(Time::fixedDeltaTime); });
+        CallModules(FrameStage::FixedSteps, [](RuntimeModule& m) { m.StepPhysics(Time::fixedDeltaTime); });
         Time::inFixedStep = false;
         Time::deltaTime = frameDelta;
     }

@@ -43,14 +43,14 @@ void Canvas::Draw(RenderContext& context) {
                 context.renderer.ClearClip();
             clip = node.clip;
         }
-        for (Graphic* graphic : node.object->GetComponents<Graphic>()) {
-            if (!graphic->isActiveAndEnabled()) continue;
+        node.object->ForEachComponent<Graphic>([&](Graphic& graphic) {
+            if (!graphic.isActiveAndEnabled()) return;
             try {
-                graphic->Draw(context, node.frame, node.alpha);
+                graphic.Draw(context, node.frame, node.alpha);
             } catch (const std::exception& e) {
-                Log::Error("drawing " + graphic->DebugName() + " failed: " + e.what());
+                Log::Error("drawing " + graphic.DebugName() + " failed: " + e.what());
             }
-        }
+        });
     }
     if (clip) context.renderer.ClearClip();
 }
