@@ -80,7 +80,7 @@ TEST(SteadyFrameAllocationTest, NoSteadyFrameOfTheWholeAutoplayAllocates) {
     LogCapture log;
 
     AllocationCounter::WatchThisThread();
-    int64_t frames = 0, steadyFrames = 0;
+    int64_t frames = 0, steadyFrames = 0, buildFrames = 0, eventFrames = 0;
     // Each call stack that made a steady frame's first allocation, in the order they were met.
     std::vector<std::pair<std::vector<const void*>, int64_t>> sites;
     std::string firstFrame;
@@ -98,7 +98,14 @@ TEST(SteadyFrameAllocationTest, NoSteadyFrameOfTheWholeAutoplayAllocates) {
         const bool eventful = Input::pointerDown() || Input::pointerUp() || Dispatcher::PostCount() != posted ||
                               Dispatcher::RunCount() != run || tweens.addedCount() != tweensAdded || logged ||
                               runtime.scheduledCallsRun() != calls || mixer.playCount() != sounds;
-        if (eventful || runtime.lastBuildFrame() >= Time::frameCount - kSettleFrames) continue;
+        if (runtime.lastBuildFrame() >= Time::frameCount - kSettleFrames) {
+            ++buildFrames;
+            continue;
+        }
+        if (eventful) {
+            ++eventFrames;
+            continue;
+        }
         ++steadyFrames;
         if (made == 0) continue;
         if (firstFrame.empty()) firstFrame = "frame " + std::to_string(Time::frameCount) + " made " + std::to_string(made);
@@ -123,7 +130,8 @@ TEST(SteadyFrameAllocationTest, NoSteadyFrameOfTheWholeAutoplayAllocates) {
             failing += count;
         }
     }
-    std::cout << steadyFrames << " of " << frames << " frames were steady" << std::endl;
+    std::cout << steadyFrames << " of " << frames << " frames were steady; " << buildFrames << " were within "
+              << kSettleFrames << " frames of a build and " << eventFrames << " began something" << std::endl;
     if (!elsewhere.empty()) std::cout << "steady-frame allocations owned by work elsewhere:" << elsewhere << std::endl;
     EXPECT_EQ(failing, 0) << failing << " of " << steadyFrames << " steady frames allocated (" << firstFrame << " first) from "
                           << sites.size() << " call sites" << report;

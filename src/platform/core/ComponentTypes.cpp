@@ -1,5 +1,6 @@
 #include "platform/core/ComponentTypes.h"
 
+#include <algorithm>
 #include <typeindex>
 #include <unordered_map>
 

@@ -6,8 +6,8 @@
 #include <typeinfo>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Dispatcher.h"
 #include "platform/core/ComponentTypes.h"
+#include "platform/core/Dispatcher.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/internal/RuntimeInternals.h"
