@@ -19,22 +19,17 @@ std::unordered_map<std::type_index, uint32_t>& classes() {
 }
 }  // namespace
 
-std::vector<std::vector<int32_t>>& ComponentTypes::rows() {
-    static std::vector<std::vector<int32_t>> table;
-    return table;
-}
-
 uint32_t ComponentTypes::IndexOf(const std::type_info& componentClass) {
-    auto [it, added] = classes().try_emplace(std::type_index(componentClass), static_cast<uint32_t>(rows().size()));
-    if (added) rows().emplace_back(std::max<size_t>(kAskedRoom, askedCount), kUnknown);
+    auto [it, added] = classes().try_emplace(std::type_index(componentClass), static_cast<uint32_t>(rows_.size()));
+    if (added) rows_.emplace_back(std::max<size_t>(kAskedRoom, askedCount), kUnknown);
     return it->second;
 }
 
 uint32_t ComponentTypes::NextAskedId() { return askedCount++; }
 
 void ComponentTypes::Remember(uint32_t classIndex, uint32_t asked, int32_t offset) {
-    if (classIndex >= rows().size()) return;
-    std::vector<int32_t>& row = rows()[classIndex];
+    if (classIndex >= rows_.size()) return;
+    std::vector<int32_t>& row = rows_[classIndex];
     if (asked >= row.size()) row.resize(asked + 1, kUnknown);
     row[asked] = offset;
 }

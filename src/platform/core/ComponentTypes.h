@@ -37,12 +37,13 @@ private:
 
     static uint32_t NextAskedId();
     static int32_t Offset(uint32_t classIndex, uint32_t asked) {
-        if (classIndex >= rows().size()) return kUnknown;
-        const std::vector<int32_t>& row = rows()[classIndex];
+        if (classIndex >= rows_.size()) return kUnknown;
+        const std::vector<int32_t>& row = rows_[classIndex];
         return asked < row.size() ? row[asked] : kUnknown;
     }
     static void Remember(uint32_t classIndex, uint32_t asked, int32_t offset);
-    static std::vector<std::vector<int32_t>>& rows();  // by class index, then asked id
+
+    static inline std::vector<std::vector<int32_t>> rows_;  // by class index, then asked id
 
     template <class T>
     static T* Learn(Component* component, uint32_t classIndex, uint32_t asked);

@@ -54,10 +54,7 @@ bool Runtime::HasCurrent() { return current != nullptr; }
 
 // ---- scenes and objects ----
 
-void Runtime::MarkBuilt() {
-    lastBuildFrame_ = Time::frameCount;
-    ++hierarchyVersion_;
-}
+void Runtime::MarkBuilt() { lastBuildFrame_ = Time::frameCount; }
 
 Scene& Runtime::CreateScene(std::string name, int buildIndex, bool live) {
     scenes_.push_back(std::make_unique<Scene>(std::move(name), buildIndex, live));
@@ -109,7 +106,6 @@ void Runtime::NotifySceneLoaded(Scene& scene) {
 void Runtime::MoveToScene(SceneObject& root, Scene& scene) {
     assert(!root.parent_ && "only a root moves between scenes");
     if (root.scene_ == &scene) return;
-    ++hierarchyVersion_;
     auto& roots = root.scene_->roots_;
     auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& p) { return p.get() == &root; });
     scene.roots_.push_back(std::move(*it));
@@ -203,7 +199,6 @@ void Runtime::Deactivate(SceneObject& root) {
 }
 
 void Runtime::OnActiveChanged(SceneObject& object, bool nowActive) {
-    ++hierarchyVersion_;
     if (object.constructing_) return;
     if (nowActive)
         Activate(object);
@@ -212,7 +207,6 @@ void Runtime::OnActiveChanged(SceneObject& object, bool nowActive) {
 }
 
 void Runtime::OnEnabledChanged(Component& c, bool nowEnabled) {
-    ++hierarchyVersion_;
     if (c.IsDestroyed() || c.object_->constructing_ || !c.object_->activeInHierarchy()) return;
     if (nowEnabled)
         CallAwakeAndEnable(c);
@@ -403,7 +397,7 @@ void Runtime::RunStarts() {
         }
         c->startPending_ = false;
         c->started_ = true;
-        lastBuildFrame_ = Time::frameCount;  // a start finishes a build
+        MarkBuilt();  // a start finishes a build
         Guarded(*c, "Start", [&] { c->Start(); });
     }
     startBatch_.clear();

@@ -81,9 +81,6 @@ public:
     /// The last frame in which an object or a component was created, started or destroyed, or a
     /// loaded scene went live: frames soon after it may allocate.
     int64_t lastBuildFrame() const { return lastBuildFrame_; }
-    /// Grows whenever an object or component comes or goes or is switched on or off: what a
-    /// cache of the live tree's shape compares.
-    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     uint64_t scheduledCallsRun() const { return scheduledCallsRun_; }  // Invoke calls made so far
 
     // Routines (owned by components) and scheduled calls.
@@ -154,7 +151,6 @@ private:
 
     FrameTimeRecord frameTimes_;
     int64_t lastBuildFrame_ = 0;
-    uint64_t hierarchyVersion_ = 0;
     uint64_t scheduledCallsRun_ = 0;
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;

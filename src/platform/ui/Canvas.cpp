@@ -32,6 +32,16 @@ UiFrame Canvas::RootFrame() const {
 
 void Canvas::UpdateLayout() { CanvasTree::Build(*this, nodes_); }
 
+void Canvas::OnEnable() {
+    Renderable::OnEnable();
+    ++enabledVersion_;
+}
+
+void Canvas::OnDisable() {
+    Renderable::OnDisable();
+    ++enabledVersion_;
+}
+
 void Canvas::Draw(RenderContext& context) {
     CanvasTree::Build(*this, nodes_);
     std::optional<Rect> clip;

@@ -16,12 +16,11 @@ const std::vector<Ref<Canvas>>& UiRaycaster::CanvasesTopmostFirst() {
         canvasesVersion_.reset();
         return canvases_;
     }
-    const Runtime& runtime = Runtime::Current();
-    if (canvasesVersion_ == runtime.hierarchyVersion()) return canvases_;
-    canvasesVersion_ = runtime.hierarchyVersion();
+    if (canvasesVersion_ == Canvas::enabledVersion()) return canvases_;
+    canvasesVersion_ = Canvas::enabledVersion();
     std::vector<Canvas*>& found = sorting_;
     found.clear();
-    runtime.ForEachObjectOfType<Canvas>([&found](Canvas& canvas) {
+    Runtime::Current().ForEachObjectOfType<Canvas>([&found](Canvas& canvas) {
         if (canvas.isActiveAndEnabled()) found.push_back(&canvas);
     });
     // Later-created canvases draw later on ties, so reversing creation order first keeps ties topmost first.

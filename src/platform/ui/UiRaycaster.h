@@ -2,7 +2,7 @@
 // Hit tests of a screen point against the raycast targets of every enabled canvas: the canvas
 // drawn last first, and inside one the element drawn last first. Canvas groups that let hits
 // through, clipped-away parts of scroll lists and graphics that are no raycast target are skipped.
-// The canvases in drawing order are kept until the hierarchy changes (Runtime::hierarchyVersion);
+// The canvases in drawing order are kept until one is switched on or off (Canvas::enabledVersion);
 // each canvas's tree is walked again per test, since animated elements move without changing it.
 #include <cstdint>
 #include <optional>
@@ -36,7 +36,7 @@ private:
 
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Canvas*> sorting_;             // canvases_ being made, kept for its room
-    std::optional<uint64_t> canvasesVersion_;  // the hierarchy version canvases_ was made for
+    std::optional<uint64_t> canvasesVersion_;  // the Canvas::enabledVersion canvases_ was made for
     std::vector<UiNode> nodes_;
     std::vector<RaycastResult> anyHits_;
 };

@@ -62,27 +62,20 @@ TEST(ComponentTypesTest, ObjectsSwitchedOffAndComponentsDestroyedAreNotFound) {
     EXPECT_EQ(off.GetComponents<Derived>().size(), 1u) << "an object's own components, switched off or not";
 }
 
-TEST(ComponentTypesTest, TheHierarchyVersionAndTheLastBuildFrameFollowStructuralChangesOnly) {
+TEST(ComponentTypesTest, TheLastBuildFrameIsTheLastCreationStartOrDestruction) {
     Runtime runtime;
     runtime.RunFrames(3);
-    const uint64_t start = runtime.hierarchyVersion();
     SceneObject& object = runtime.CreateObject("o");
     Base& base = object.AddComponent<Base>();
-    EXPECT_GT(runtime.hierarchyVersion(), start);
     EXPECT_EQ(runtime.lastBuildFrame(), 3);
     runtime.RunFrames(5);
     EXPECT_EQ(runtime.lastBuildFrame(), 4) << "its Start, the frame after, ends the build";
-    uint64_t version = runtime.hierarchyVersion();
     object.SetLocalPosition({1, 2, 0});
+    object.SetActive(false);
+    object.SetActive(true);
+    base.SetEnabled(false);
     runtime.Step();
-    EXPECT_EQ(runtime.hierarchyVersion(), version) << "a move is no change of the hierarchy";
-    for (auto change : {+[](SceneObject& o, Base&) { o.SetActive(false); }, +[](SceneObject& o, Base&) { o.SetActive(true); },
-                        +[](SceneObject&, Base& b) { b.SetEnabled(false); }}) {
-        change(object, base);
-        EXPECT_GT(runtime.hierarchyVersion(), version);
-        version = runtime.hierarchyVersion();
-    }
-    EXPECT_EQ(runtime.lastBuildFrame(), 4) << "switching on and off builds nothing";
+    EXPECT_EQ(runtime.lastBuildFrame(), 4) << "moving and switching on and off builds nothing";
     runtime.Destroy(object);
     EXPECT_EQ(runtime.lastBuildFrame(), 9);
 }
