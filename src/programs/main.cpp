@@ -77,6 +77,9 @@ int main(int argc, char** argv) {
         int code = app.Run();
         if (autoplay) {
             if (!autoplay->done()) std::cout << "autoplay stopped before every level was played" << std::endl;
+            const engine::FrameTimeRecord& times = app.runtime().frameTimes();
+            std::cout << times.frames() << " frames, " << static_cast<int64_t>(times.totalSeconds() / times.frames() * 1e6)
+                      << " us of main-thread time each; " << times.DescribeWorst() << std::endl;
             code = autoplay->succeeded() ? 0 : 1;
         }
         StopGame();

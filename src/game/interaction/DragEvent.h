@@ -4,6 +4,7 @@
 // is raised takes effect from the next raise.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class DragEvent {
@@ -13,13 +14,15 @@ public:
     Token Subscribe(std::function<void(float distance)> subscriber);  // returns the token to unsubscribe with
     void Unsubscribe(Token token);                                   // unknown tokens are ignored
     void Invoke(float distance) const;                               // calls every subscriber in order
-    bool HasSubscribers() const { return !subscribers_.empty(); }
+    bool HasSubscribers() const { return !subscribers_->empty(); }
 
 private:
     struct Entry {
         Token token;
         std::function<void(float)> call;
     };
-    std::vector<Entry> subscribers_;
+    // A raise holds the list it started with, without copying it; a held list is copied before it changes.
+    std::vector<Entry>& Editable();
+    std::shared_ptr<std::vector<Entry>> subscribers_ = std::make_shared<std::vector<Entry>>();
     Token next_ = 1;
 };

@@ -55,6 +55,7 @@ Application::Application(const CommandLine& options)
     runtime_->AddModule<TweenManager>();
     auto& audio = runtime_->AddModule<AudioModule>(headless_ ? AudioModule::Output::FrameClock : AudioModule::Output::Device);
     if (options.audioOut) audio.RecordTo(*options.audioOut);
+    audio.PrefetchClips(contentRoot / "audio");
     frontEnd_ = std::make_unique<WindowFrontEnd>(*runtime_, !headless_);
     ads_ = std::make_unique<SimulatedAds>(options.ads, options.seed.value_or(kDefaultSeed), headless_);
     runtime_->AddModule<SimulatedAdsModule>(*ads_);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/ClipPrefetch.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -32,6 +33,9 @@ public:
     bool playsAloud() const { return device_ != nullptr; }  // an output device is open
     void RecordTo(const std::filesystem::path& wav);    // records everything mixed from now on (stereo, kMixRate); closes the device so the frame clock drives the mix; throws AudioError naming the file
 
+    /// Decodes the folder's WAV files on a thread of its own from now on (ClipPrefetch).
+    void PrefetchClips(const std::filesystem::path& folder) { prefetch_ = std::make_unique<ClipPrefetch>(folder); }
+
     Vec2 listener() const { return listener_; }
     void SetListener(Vec2 position) { listener_ = position; }  // where positional sound is heard from: the camera, set by its owner
 
@@ -46,6 +50,7 @@ private:
     double mixedUntil_;                    // unscaled time up to which the frame clock has mixed
     Vec2 listener_{0, 0};
     std::vector<Ref<AudioSource>> sounding_;
+    std::unique_ptr<ClipPrefetch> prefetch_;
 };
 
 }  // namespace engine

@@ -34,6 +34,11 @@ struct Mixer::Voice {
 Mixer::Mixer() = default;
 Mixer::~Mixer() = default;
 
+uint64_t Mixer::playCount() const {
+    std::lock_guard lock(mutex_);
+    return nextId_ - 1;
+}
+
 VoiceId Mixer::Play(std::shared_ptr<const SampleBuffer> clip, const VoiceParams& params) {
     assert(clip);
     std::lock_guard lock(mutex_);

@@ -24,6 +24,7 @@ public:
     Mixer& operator=(const Mixer&) = delete;
 
     VoiceId Play(std::shared_ptr<const SampleBuffer> clip, const VoiceParams& params = {});  // not playing at once if nothing is left from startPosition
+    uint64_t playCount() const;  // Play calls so far
     void Stop(VoiceId id);                                   // ends the voice now; a sounding one fades out over 5 ms
     void StopAll();                                          // ends every voice, fading as Stop does
     bool IsPlaying(VoiceId id) const;                        // true from Play, through any delay, until the end or Stop

@@ -7,18 +7,29 @@
 
 namespace engine {
 
+namespace {
+/// The list itself when nobody else holds it, else a copy of it put in its place.
+template <class T>
+std::vector<T>& Editable(std::shared_ptr<std::vector<T>>& list) {
+    if (list.use_count() > 1) list = std::make_shared<std::vector<T>>(*list);
+    return *list;
+}
+}  // namespace
+
 void Event::Invoke() const {
-    // A call may add or remove listeners, or assign the event itself: work on a snapshot.
-    std::vector<EventCall> calls = calls_;
-    std::vector<std::function<void()>> listeners = listeners_;
-    for (const EventCall& call : calls)
+    // A call may add or remove listeners, or assign the event itself: it runs the lists as they were.
+    const std::shared_ptr<const std::vector<EventCall>> calls = calls_;
+    const std::shared_ptr<const std::vector<std::function<void()>>> listeners = listeners_;
+    for (const EventCall& call : *calls)
         if (Object* target = call.target.get()) call.method->Call(*target, call.argument);
-    for (const auto& listener : listeners) listener();
+    for (const auto& listener : *listeners) listener();
 }
 
-void Event::AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+void Event::AddListener(std::function<void()> listener) { Editable(listeners_).push_back(std::move(listener)); }
 
-void Event::RemoveAllListeners() { listeners_.clear(); }
+void Event::RemoveAllListeners() { Editable(listeners_).clear(); }
+
+void Event::SetCalls(std::vector<EventCall> calls) { Editable(calls_) = std::move(calls); }
 
 void Event::AddCall(Object& target, std::string_view method, EventArgument argument) {
     const TypeInfo* type = TypeRegistry::Of(target);
@@ -34,7 +45,7 @@ void Event::AddCall(Object& target, std::string_view method, EventArgument argum
         if (!argType || !m->referenceType() || !argType->IsA(*m->referenceType()))
             throw std::invalid_argument(m->name() + " takes a reference of another type");
     }
-    calls_.push_back({Ref<Object>(&target), m, std::move(argument)});
+    Editable(calls_).push_back({Ref<Object>(&target), m, std::move(argument)});
 }
 
 }  // namespace engine

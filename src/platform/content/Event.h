@@ -9,6 +9,7 @@
 // Invoke() calls the content entries in order, then the code listeners in the order they were
 // added. A target that no longer exists is skipped.
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -34,12 +35,14 @@ public:
     /// A content entry made by code (authoring); throws std::invalid_argument for a method the
     /// target's type does not have or an argument of the wrong kind.
     void AddCall(Object& target, std::string_view method, EventArgument argument = {});
-    const std::vector<EventCall>& calls() const { return calls_; }
-    void SetCalls(std::vector<EventCall> calls) { calls_ = std::move(calls); }  // checked entries, for the content codecs
+    const std::vector<EventCall>& calls() const { return *calls_; }
+    void SetCalls(std::vector<EventCall> calls);  // checked entries, for the content codecs
 
 private:
-    std::vector<EventCall> calls_;
-    std::vector<std::function<void()>> listeners_;
+    // Invoke holds the lists it started with, without copying them, so a raise allocates nothing;
+    // a list that a raise holds is copied before it changes (Editable).
+    std::shared_ptr<std::vector<EventCall>> calls_ = std::make_shared<std::vector<EventCall>>();
+    std::shared_ptr<std::vector<std::function<void()>>> listeners_ = std::make_shared<std::vector<std::function<void()>>>();
 };
 
 }  // namespace engine

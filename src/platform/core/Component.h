@@ -8,6 +8,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/core/ComponentTypes.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -37,6 +38,7 @@ public:
     virtual bool isActiveAndEnabled() const;                 // object active and (if a Behaviour) enabled
     virtual bool enabledSelf() const { return true; }        // a Behaviour's own switch; always on otherwise
 
+    template <class T> T* As() { return ComponentTypes::Cast<T>(this, classIndex_); }  // this as a T, or null
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInParent(bool includeInactive = false) const;
 
@@ -78,6 +80,7 @@ private:
 
     SceneObject* object_ = nullptr;
     uint32_t hooks_ = 0;
+    uint32_t classIndex_ = ComponentTypes::kNoIndex;  // its class in ComponentTypes, from its attachment
     uint64_t creationIndex_ = 0;
     bool awoken_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
@@ -96,6 +99,13 @@ constexpr uint32_t HooksOf() {
     if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), void (Component::*)(const Collision&)>)
         hooks |= kHookCollisionStay;
     return hooks;
+}
+
+template <class T>
+T* ComponentTypes::Learn(Component* component, uint32_t classIndex, uint32_t asked) {
+    T* found = dynamic_cast<T*>(component);
+    Remember(classIndex, asked, found ? static_cast<int32_t>(reinterpret_cast<char*>(found) - reinterpret_cast<char*>(component)) : kNotA);
+    return found;
 }
 
 }  // namespace engine

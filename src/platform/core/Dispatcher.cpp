@@ -16,6 +16,8 @@ struct DispatcherQueue {
     std::mutex mutex;
     std::vector<std::function<void()>> calls;
     std::vector<std::function<void()>> batch;  // main thread only; swapped with `calls`, so frames reuse both buffers
+    uint64_t runCount = 0;                      // main thread only
+    uint64_t postCount = 0;                     // guarded by the mutex
 };
 
 DispatcherQueue& Queue() {
@@ -29,6 +31,7 @@ void Dispatcher::Post(std::function<void()> call) {
     DispatcherQueue& queue = Queue();
     std::lock_guard lock(queue.mutex);
     queue.calls.push_back(std::move(call));
+    ++queue.postCount;
 }
 
 void Dispatcher::RunPending() {
@@ -41,6 +44,7 @@ void Dispatcher::RunPending() {
         if (queue.calls.empty()) return;
         batch.swap(queue.calls);
     }
+    queue.runCount += batch.size();
     for (auto& call : batch) {
         try {
             call();
@@ -51,6 +55,14 @@ void Dispatcher::RunPending() {
         }
     }
     batch.clear();
+}
+
+uint64_t Dispatcher::RunCount() { return Queue().runCount; }
+
+uint64_t Dispatcher::PostCount() {
+    DispatcherQueue& queue = Queue();
+    std::lock_guard lock(queue.mutex);
+    return queue.postCount;
 }
 
 std::size_t Dispatcher::PendingCount() {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cassert>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/ComponentTypes.h"
 #include "platform/core/Dispatcher.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -15,6 +17,15 @@ namespace engine {
 namespace {
 Runtime* current = nullptr;
 }  // namespace
+
+template <class F>
+void Runtime::CallModules(FrameStage stage, F&& call) {
+    for (auto& m : modules_) {
+        const FrameTimeRecord::Clock::time_point began = FrameTimeRecord::Clock::now();
+        call(*m);
+        frameTimes_.EndModuleCall(*m, stage, began);
+    }
+}
 
 Runtime::Runtime(std::unique_ptr<FrameClock> clock) : clock_(std::move(clock)), previous_(current) {
     current = this;
@@ -43,6 +54,8 @@ bool Runtime::HasCurrent() { return current != nullptr; }
 
 // ---- scenes and objects ----
 
+void Runtime::MarkBuilt() { lastBuildFrame_ = Time::frameCount; }
+
 Scene& Runtime::CreateScene(std::string name, int buildIndex, bool live) {
     scenes_.push_back(std::make_unique<Scene>(std::move(name), buildIndex, live));
     return *scenes_.back();
@@ -59,6 +72,7 @@ void Runtime::UnloadScene(Scene& scene) {
 
 SceneObject& Runtime::CreateObject(std::string name, SceneObject* parent) {
     if (!parent) return CreateObjectIn(*active_, std::move(name));
+    MarkBuilt();
     auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
     SceneObject& o = *object;
     o.scene_ = parent->scene_;
@@ -71,6 +85,7 @@ SceneObject& Runtime::CreateObject(std::string name, SceneObject* parent) {
 }
 
 SceneObject& Runtime::CreateObjectIn(Scene& scene, std::string name) {
+    MarkBuilt();
     auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
     SceneObject& o = *object;
     o.scene_ = &scene;
@@ -84,6 +99,7 @@ SceneObject& Runtime::CreateObjectIn(Scene& scene, std::string name) {
 void Runtime::DontDestroyOnLoad(SceneObject& object) { MoveToScene(*object.root(), *persistent_); }
 
 void Runtime::NotifySceneLoaded(Scene& scene) {
+    MarkBuilt();
     for (auto& m : modules_) m->OnSceneLoaded(scene);
 }
 
@@ -118,7 +134,9 @@ Runtime::BuildScope::~BuildScope() {
 // ---- lifecycle ----
 
 void Runtime::AttachComponent(SceneObject& object, Component& c, uint32_t hooks) {
+    MarkBuilt();
     c.hooks_ = hooks;
+    c.classIndex_ = ComponentTypes::IndexOf(typeid(c));
     c.creationIndex_ = nextCreationIndex_++;
     allComponents_.push_back(&c);
     if (hooks & kHookFixedUpdate) fixedList_.push_back(&c);
@@ -216,6 +234,7 @@ void Runtime::MarkDestroyed(SceneObject& object) {
 
 void Runtime::Destroy(Object& target) {
     if (target.IsDestroyed()) return;
+    MarkBuilt();
     if (auto* object = dynamic_cast<SceneObject*>(&target)) {
         MarkDestroyed(*object);
         pendingObjectDestroys_.push_back(object);
@@ -322,8 +341,12 @@ SceneObject* Runtime::Find(std::string_view name) const {
 // ---- the frame ----
 
 void Runtime::Step() {
+    FrameTimeRecord& times = frameTimes_;
+    times.BeginFrame(Time::frameCount + 1);
     Dispatcher::RunPending();
-    for (auto& m : modules_) m->ReadInput();
+    times.EndStage(FrameStage::Posted);
+    CallModules(FrameStage::Input, [](RuntimeModule& m) { m.ReadInput(); });
+    times.EndStage(FrameStage::Input);
 
     double real = std::min(clock_->NextFrameSeconds(), static_cast<double>(Time::maximumDeltaTime));
     Time::unscaledDeltaTime = static_cast<float>(real);
@@ -333,19 +356,31 @@ void Runtime::Step() {
     ++Time::frameCount;
 
     RunStarts();
+    times.EndStage(FrameStage::Starts);
     RunFixedSteps();
-    for (auto& m : modules_) m->DeliverPointerEvents();
+    times.EndStage(FrameStage::FixedSteps);
+    CallModules(FrameStage::Pointer, [](RuntimeModule& m) { m.DeliverPointerEvents(); });
+    times.EndStage(FrameStage::Pointer);
 
     RunStage(updateList_, &Component::Update, "Update");
+    times.EndStage(FrameStage::Update);
     ResumeRoutines(false);
+    times.EndStage(FrameStage::Routines);
     RunScheduledCalls();
-    for (auto& m : modules_) m->AdvanceTweens();
+    times.EndStage(FrameStage::Scheduled);
+    CallModules(FrameStage::Tweens, [](RuntimeModule& m) { m.AdvanceTweens(); });
+    times.EndStage(FrameStage::Tweens);
     RunStage(lateList_, &Component::LateUpdate, "LateUpdate");
+    times.EndStage(FrameStage::LateUpdate);
 
-    for (auto& m : modules_) m->Render();
+    CallModules(FrameStage::Render, [](RuntimeModule& m) { m.Render(); });
+    times.EndStage(FrameStage::Render);
     FinishDestroys();
     if (listsHaveHoles_) CompactLists();
-    for (auto& m : modules_) m->FinishFrame();
+    times.EndStage(FrameStage::Destroys);
+    CallModules(FrameStage::Finish, [](RuntimeModule& m) { m.FinishFrame(); });
+    times.EndStage(FrameStage::Finish);
+    times.EndFrame();
 }
 
 void Runtime::RunFrames(int64_t frames) {
@@ -359,11 +394,12 @@ void Runtime::RunStarts() {
         Component* c = startBatch_[i];
         if (!c || c->IsDestroyed()) continue;
         if (!c->enabledCalled_) {
-            pendingStart_.push_back(c);  // switched off before its Start: waits for the next enable
+            c->startPending_ = false;  // switched off before its Start: the next enable queues it again
             continue;
         }
         c->startPending_ = false;
         c->started_ = true;
+        MarkBuilt();  // a start finishes a build
         Guarded(*c, "Start", [&] { c->Start(); });
     }
     startBatch_.clear();
@@ -380,7 +416,7 @@ void Runtime::RunFixedSteps() {
         Time::deltaTime = Time::fixedDeltaTime;
         RunStage(fixedList_, &Component::FixedUpdate, "FixedUpdate");
         ResumeRoutines(true);
-        for (auto& m : modules_) m->StepPhysics(Time::fixedDeltaTime);
+        CallModules(FrameStage::FixedSteps, [](RuntimeModule& m) { m.StepPhysics(Time::fixedDeltaTime); });
         Time::inFixedStep = false;
         Time::deltaTime = frameDelta;
     }

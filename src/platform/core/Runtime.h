@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/FrameClock.h"
+#include "platform/core/FrameTimeRecord.h"
 #include "platform/core/Routine.h"
 #include "platform/core/RuntimeModule.h"
 #include "platform/core/ScratchStack.h"
@@ -68,6 +69,7 @@ public:
     // Searches over live scenes, creation order, active objects only.
     template <class T> T* FindObjectOfType() const;
     template <class T> std::vector<T*> FindObjectsOfType() const;
+    template <class T, class F> void ForEachObjectOfType(F&& f) const;  // f(T&) each, building no list
     SceneObject* Find(std::string_view name) const;          // first active object of that name
 
     // The frame.
@@ -75,6 +77,11 @@ public:
     void RunFrames(int64_t frames);
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    const FrameTimeRecord& frameTimes() const { return frameTimes_; }  // wall time of the frames so far
+    /// The last frame in which an object or a component was created, started or destroyed, or a
+    /// loaded scene went live: frames soon after it may allocate.
+    int64_t lastBuildFrame() const { return lastBuildFrame_; }
+    uint64_t scheduledCallsRun() const { return scheduledCallsRun_; }  // Invoke calls made so far
 
     // Routines (owned by components) and scheduled calls.
     RoutineHandle StartRoutine(Component& owner, Routine routine);
@@ -105,6 +112,7 @@ private:
     void DeleteObject(SceneObject& object);
     void DeleteComponent(Component& component);
     void CompactLists();
+    void MarkBuilt();
     void RunStarts();
     void RunFixedSteps();
     void RunStage(std::vector<Component*>& list, void (Component::*hook)(), const char* name);
@@ -113,6 +121,7 @@ private:
     void Resume(RoutineTask& task);
     bool WaitOver(const RoutineTask& task, bool fixedStep) const;
     template <class F> void Guarded(Component& c, const char* what, F&& f);
+    template <class F> void CallModules(FrameStage stage, F&& call);
 
     std::unique_ptr<FrameClock> clock_;
     std::vector<std::unique_ptr<RuntimeModule>> modules_;
@@ -137,8 +146,12 @@ private:
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
     uint64_t nextRoutineId_ = 1;
     std::vector<std::unique_ptr<ScheduledCall>> calls_;
+    std::vector<ScheduledCall*> dueCalls_;  // this frame's due calls, kept for its room
     uint64_t nextCallOrder_ = 0;
 
+    FrameTimeRecord frameTimes_;
+    int64_t lastBuildFrame_ = 0;
+    uint64_t scheduledCallsRun_ = 0;
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;
     Runtime* previous_ = nullptr;
@@ -175,17 +188,22 @@ template <class T>
 T* Runtime::FindObjectOfType() const {
     for (Component* c : allComponents_)
         if (c && !c->IsDestroyed() && c->sceneObject().activeInHierarchy())
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+            if (auto* t = c->template As<T>()) return t;
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> Runtime::FindObjectsOfType() const {
     std::vector<T*> found;
+    ForEachObjectOfType<T>([&found](T& t) { found.push_back(&t); });
+    return found;
+}
+
+template <class T, class F>
+void Runtime::ForEachObjectOfType(F&& f) const {
     for (Component* c : allComponents_)
         if (c && !c->IsDestroyed() && c->sceneObject().activeInHierarchy())
-            if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
-    return found;
+            if (auto* t = c->template As<T>()) f(*t);
 }
 
 // The game's view of the current runtime.

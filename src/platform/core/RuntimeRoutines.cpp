@@ -134,13 +134,15 @@ bool Runtime::IsInvoking(const Component& owner, std::string_view key) const {
 void Runtime::RunScheduledCalls() {
     std::erase_if(calls_, [](const auto& c) { return c->cancelled || !c->owner; });
     if (Time::timeScale <= 0 || calls_.empty()) return;
-    std::vector<ScheduledCall*> due;
+    std::vector<ScheduledCall*>& due = dueCalls_;
+    due.clear();
     for (auto& c : calls_)
         if (Time::time + kTimeTolerance >= c->due) due.push_back(c.get());
     std::sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->due != b->due ? a->due < b->due : a->order < b->order; });
     for (ScheduledCall* c : due) {
         if (c->cancelled || !c->owner) continue;
         c->cancelled = true;
+        ++scheduledCallsRun_;
         Component& owner = *c->owner;
         Guarded(owner, "scheduled call", [&] { c->call(); });
     }

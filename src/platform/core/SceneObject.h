@@ -69,6 +69,9 @@ public:
     Component& AddComponent(std::unique_ptr<Component> component, uint32_t hooks);  // for factories
     template <class T> T* GetComponent() const;
     template <class T> std::vector<T*> GetComponents() const;
+    /// Calls f(T&) on each of its live components that is a T, building no list; f must not add
+    /// or remove components of this object.
+    template <class T, class F> void ForEachComponent(F&& f) const;
     template <class T> T* GetComponentInParent(bool includeInactive = false) const;  // this, then up
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const; // this, then down
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
@@ -134,17 +137,22 @@ template <class T>
 T* SceneObject::GetComponent() const {
     for (const auto& c : components_)
         if (!c->IsDestroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = c->template As<T>()) return t;
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> found;
+    ForEachComponent<T>([&found](T& t) { found.push_back(&t); });
+    return found;
+}
+
+template <class T, class F>
+void SceneObject::ForEachComponent(F&& f) const {
     for (const auto& c : components_)
         if (!c->IsDestroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
-    return found;
+            if (auto* t = c->template As<T>()) f(*t);
 }
 
 template <class T>
@@ -172,7 +180,7 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
         const SceneObject* o = stack.back();
         stack.pop_back();
         if (o->IsDestroyed() || (!includeInactive && !o->activeInHierarchy_)) continue;
-        for (T* t : o->GetComponents<T>()) found.push_back(t);
+        o->ForEachComponent<T>([&found](T& t) { found.push_back(&t); });
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
     }
     return found;

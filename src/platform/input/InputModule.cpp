@@ -52,20 +52,18 @@ void InputModule::ReadInput() {
     // Per frame the primary pointer takes one step: a press, a release, or a run of moves, so
     // a press is seen where it happened and a drag between press and release is seen at all.
     bool primaryMoved = false;
-    while (!queue_.empty()) {
-        const InputEvent e = queue_.front();
-        if (Claimed(e)) {
-            queue_.pop_front();
-            continue;
-        }
+    size_t taken = 0;
+    for (; taken < queue_.size(); ++taken) {
+        const InputEvent e = queue_[taken];
+        if (Claimed(e)) continue;
         if (e.fingerId == 0) {
             bool changesState = e.kind != InputEvent::Kind::Move;
             if (s.down || s.up || (changesState && primaryMoved)) break;
             primaryMoved = !changesState;
         }
         Apply(e);
-        queue_.pop_front();
     }
+    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(taken));
 }
 
 void InputModule::Apply(const InputEvent& e) {

@@ -4,7 +4,7 @@
 // a quick tap still reads as down in one frame and up in the next, and a press is seen where it
 // happened. A press that a pointer claimant takes, and the rest of that finger's events until it
 // lifts, go to the claimant at once and leave Input untouched.
-#include <deque>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <vector>
@@ -32,7 +32,7 @@ private:
     void Apply(const InputEvent& event);
 
     std::vector<std::unique_ptr<InputSource>> sources_;
-    std::deque<InputEvent> queue_;
+    std::vector<InputEvent> queue_;  // a vector, not a deque: it keeps its room from frame to frame
     std::vector<InputEvent> polled_;
     std::vector<PointerClaimant*> claimants_;
     std::map<int, PointerClaimant*> claimedFingers_;  // null once its claimant was removed

@@ -41,9 +41,9 @@ void ShapeBuilder::AddPolygon(std::span<const Vec2> bodyPoints, float edgeRadius
         if (unique) points[count++] = b2Vec2(p.x, p.y);
     }
     if (count < 3) return;
-    std::vector<Vec2> kept;
-    for (int i = 0; i < count; ++i) kept.push_back({points[i].x, points[i].y});
-    if (std::fabs(ConvexDecomposition::SignedArea(kept)) <= b2_linearSlop * b2_linearSlop) return;
+    Vec2 kept[b2_maxPolygonVertices];
+    for (int i = 0; i < count; ++i) kept[i] = {points[i].x, points[i].y};
+    if (std::fabs(ConvexDecomposition::SignedArea(std::span<const Vec2>(kept, count))) <= b2_linearSlop * b2_linearSlop) return;
     Piece piece;
     piece.polygon.Set(points, count);
     piece.polygon.m_radius = b2_polygonRadius + std::max(0.0f, edgeRadius);

@@ -51,14 +51,36 @@ private:
 
 WorldQuery::WorldQuery(PhysicsWorld& world) : world_(world) { world_.Sync(); }
 
-std::vector<Collider*> WorldQuery::Overlaps(Vec2 point, float radius, LayerMask mask, bool firstOnly) const {
-    std::vector<b2Fixture*> candidates;
+namespace {
+
+// Lists kept from query to query, so the queries that answer one collider or one hit allocate
+// nothing once they have grown. Queries run on the main thread and do not nest.
+std::vector<b2Fixture*>& Candidates() {
+    static std::vector<b2Fixture*> candidates;
+    candidates.clear();
+    return candidates;
+}
+
+std::vector<Collider*>& FoundScratch() {
+    static std::vector<Collider*> found;
+    return found;
+}
+
+std::vector<RaycastHit2D>& HitsScratch() {
+    static std::vector<RaycastHit2D> hits;
+    return hits;
+}
+
+}  // namespace
+
+void WorldQuery::Overlaps(Vec2 point, float radius, LayerMask mask, bool firstOnly, std::vector<Collider*>& found) const {
+    found.clear();
+    std::vector<b2Fixture*>& candidates = Candidates();
     AabbGather gather(candidates);
     b2AABB box;
     box.lowerBound.Set(point.x - radius, point.y - radius);
     box.upperBound.Set(point.x + radius, point.y + radius);
     world_.box2d().QueryAABB(&gather, box);
-    std::vector<Collider*> found;
     for (b2Fixture* f : candidates) {
         if (!Accepts(f, mask) || ShapeQuery::SurfaceDistance(*f, point) > radius) continue;
         Collider* c = ColliderOf(f);
@@ -66,33 +88,35 @@ std::vector<Collider*> WorldQuery::Overlaps(Vec2 point, float radius, LayerMask 
         found.push_back(c);
         if (firstOnly) break;
     }
-    return found;
 }
 
 Collider* WorldQuery::OverlapCircle(Vec2 point, float radius, LayerMask mask) const {
-    auto found = Overlaps(point, radius, mask, true);
+    std::vector<Collider*>& found = FoundScratch();
+    Overlaps(point, radius, mask, true, found);
     return found.empty() ? nullptr : found.front();
 }
 
 std::vector<Collider*> WorldQuery::OverlapCircleAll(Vec2 point, float radius, LayerMask mask) const {
-    return Overlaps(point, radius, mask, false);
+    std::vector<Collider*> found;
+    Overlaps(point, radius, mask, false, found);
+    return found;
 }
 
 Collider* WorldQuery::OverlapPoint(Vec2 point, LayerMask mask) const { return OverlapCircle(point, 0, mask); }
 
 std::vector<Collider*> WorldQuery::OverlapPointAll(Vec2 point, LayerMask mask) const {
-    return Overlaps(point, 0, mask, false);
+    return OverlapCircleAll(point, 0, mask);
 }
 
-std::vector<RaycastHit2D> WorldQuery::Casts(Vec2 origin, float radius, Vec2 direction, float distance,
-                                            LayerMask mask) const {
-    std::vector<RaycastHit2D> hits;
+void WorldQuery::Casts(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask mask,
+                       std::vector<RaycastHit2D>& hits) const {
+    hits.clear();
     const Vec2 unit = direction.Normalized();
-    if (unit.SqrLength() == 0 || !(distance >= 0)) return hits;
+    if (unit.SqrLength() == 0 || !(distance >= 0)) return;
     const float length = std::min(distance, kMaxCastDistance);
     const Vec2 end = origin + unit * length;
 
-    std::vector<b2Fixture*> candidates;
+    std::vector<b2Fixture*>& candidates = Candidates();
     if (radius > 0) {
         AabbGather gather(candidates);
         b2AABB box;
@@ -122,23 +146,26 @@ std::vector<RaycastHit2D> WorldQuery::Casts(Vec2 origin, float radius, Vec2 dire
         else
             hits.push_back(record);
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& x, const RaycastHit2D& y) { return x.distance < y.distance; });
-    return hits;
+    // Nearest first, ties in finding order; an insertion sort, which needs no buffer as stable_sort does.
+    for (size_t i = 1; i < hits.size(); ++i)
+        for (size_t j = i; j > 0 && hits[j].distance < hits[j - 1].distance; --j) std::swap(hits[j], hits[j - 1]);
 }
 
 RaycastHit2D WorldQuery::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const {
-    auto hits = Casts(origin, 0, direction, distance, mask);
-    return hits.empty() ? RaycastHit2D{} : hits.front();
+    return CircleCast(origin, 0, direction, distance, mask);
 }
 
 RaycastHit2D WorldQuery::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask mask) const {
-    auto hits = Casts(origin, radius, direction, distance, mask);
+    std::vector<RaycastHit2D>& hits = HitsScratch();
+    Casts(origin, radius, direction, distance, mask, hits);
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
 std::vector<RaycastHit2D> WorldQuery::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
                                                     LayerMask mask) const {
-    return Casts(origin, radius, direction, distance, mask);
+    std::vector<RaycastHit2D> hits;
+    Casts(origin, radius, direction, distance, mask, hits);
+    return hits;
 }
 
 }  // namespace engine

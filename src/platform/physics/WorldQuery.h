@@ -30,8 +30,8 @@ public:
                                             LayerMask mask) const;  // nearest first, one per collider
 
 private:
-    std::vector<Collider*> Overlaps(Vec2 point, float radius, LayerMask mask, bool firstOnly) const;
-    std::vector<RaycastHit2D> Casts(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask mask) const;
+    void Overlaps(Vec2 point, float radius, LayerMask mask, bool firstOnly, std::vector<Collider*>& found) const;
+    void Casts(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask mask, std::vector<RaycastHit2D>& hits) const;
 
     PhysicsWorld& world_;
 };

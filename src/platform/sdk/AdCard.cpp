@@ -61,7 +61,7 @@ void AdCard::Refresh() {
     pitch_.text = product.pitch;
     learnMore_.caption.color = product.brand;
     countdown_.text = CountdownText(player_, ad->rewarded);
-    cornerLabel_.text = "Ad · " + ad->creative.network;
+    ShowAdNetwork(cornerLabel_, ad->creative.network);
 }
 
 }  // namespace engine

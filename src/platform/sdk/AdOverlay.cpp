@@ -62,9 +62,9 @@ AdViewSlot& AdOverlay::SlotFor(size_t index) {
 void AdOverlay::LateUpdate() {
     card_->Refresh();
     consent_->Refresh();
-    const std::vector<const AdView*> drawn = board_->Drawn();
-    for (size_t i = 0; i < drawn.size(); ++i) SlotFor(i).Show(*drawn[i]);
-    for (size_t i = drawn.size(); i < slots_.size(); ++i) slots_[i]->Hide();
+    board_->Drawn(drawn_);
+    for (size_t i = 0; i < drawn_.size(); ++i) SlotFor(i).Show(*drawn_[i]);
+    for (size_t i = drawn_.size(); i < slots_.size(); ++i) slots_[i]->Hide();
 }
 
 const OverlayButton* AdOverlay::ButtonAt(Vec2 pixel) const {

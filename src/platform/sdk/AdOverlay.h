@@ -62,6 +62,7 @@ private:
     std::unique_ptr<AdCard> card_;
     std::unique_ptr<ConsentPanel> consent_;
     std::vector<std::unique_ptr<AdViewSlot>> slots_;
+    std::vector<const AdView*> drawn_;  // this frame's views, kept so a frame allocates nothing
     std::map<int, const OverlayButton*> pressed_;  // by finger; null for a press beside every button
 };
 

@@ -84,6 +84,12 @@ void AdViewBoard::Click(const std::string& key) {
 // last is seen, so a banner and a medium rectangle never show one over the other.
 std::vector<const AdView*> AdViewBoard::Drawn() const {
     std::vector<const AdView*> drawn;
+    Drawn(drawn);
+    return drawn;
+}
+
+void AdViewBoard::Drawn(std::vector<const AdView*>& drawn) const {
+    drawn.clear();
     const AdView* topAtBottom = nullptr;
     for (const auto& [key, view] : views_) {
         if (!OnScreen(view)) continue;
@@ -94,7 +100,6 @@ std::vector<const AdView*> AdViewBoard::Drawn() const {
     }
     if (topAtBottom) drawn.push_back(topAtBottom);
     std::sort(drawn.begin(), drawn.end(), [](const AdView* a, const AdView* b) { return a->appeared < b->appeared; });
-    return drawn;
 }
 
 }  // namespace engine

@@ -47,6 +47,7 @@ public:
     void Collapse(const std::string& key);     // the player taps the collapse control of an expanded view
     void Click(const std::string& key);        // the player presses a drawn view
     std::vector<const AdView*> Drawn() const;  // the view shown last at the bottom edge and those elsewhere, bottom first
+    void Drawn(std::vector<const AdView*>& drawn) const;  // the same into a list kept by the caller
 
 private:
     AdView* Mutable(const std::string& key);

@@ -113,7 +113,7 @@ void AdViewSlot::Show(const AdView& view) {
     callToAction_.color = product.brand;
     callToActionCaption_.fontSize = layout.callToActionFont;
     callToActionCaption_.text = product.callToAction;
-    cornerLabel_.text = "Ad · " + view.creative->network;
+    ShowAdNetwork(cornerLabel_, view.creative->network);
     collapse_.SetActive(view.expanded);
 }
 

@@ -1,5 +1,8 @@
 #include "platform/sdk/OverlayElements.h"
 
+#include <string>
+#include <string_view>
+
 #include "platform/core/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -36,6 +39,13 @@ Text& Label(Runtime& runtime, SceneObject& parent, std::string name, const Box& 
     label.alignment = alignment;
     label.raycastTarget = false;
     return label;
+}
+
+void ShowAdNetwork(Text& label, const std::string& network) {
+    constexpr std::string_view kPrefix = "Ad · ";
+    std::string& text = label.text;
+    if (text.size() != kPrefix.size() + network.size() || !text.starts_with(kPrefix) || !text.ends_with(network))
+        text = std::string(kPrefix) + network;
 }
 
 ButtonFace MakeButtonFace(Runtime& runtime, SceneObject& parent, std::string name, const Box& box, const Asset<Sprite>& picture,

@@ -40,6 +40,9 @@ struct ButtonFace {
     Image& image;
     Text& caption;
 };
+/// "Ad · NETWORK" into an advert's corner label; written again only when the network changes,
+/// since building it every frame would allocate.
+void ShowAdNetwork(Text& label, const std::string& network);
 ButtonFace MakeButtonFace(Runtime& runtime, SceneObject& parent, std::string name, const Box& box, const Asset<Sprite>& picture,
                           Color color, int fontSize, Color captionColor);
 

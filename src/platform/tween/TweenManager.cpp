@@ -41,7 +41,10 @@ void TweenManager::AdvanceTweens() {
     std::erase_if(tweens_, [](const auto& t) { return !t->IsActive() || t->nested(); });
 }
 
-void TweenManager::Add(std::shared_ptr<TweenCore> tween) { tweens_.push_back(std::move(tween)); }
+void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
+    ++added_;
+    tweens_.push_back(std::move(tween));
+}
 
 int TweenManager::Kill(ObjectId target, bool complete) {
     int killed = 0;

@@ -32,6 +32,16 @@ UiFrame Canvas::RootFrame() const {
 
 void Canvas::UpdateLayout() { CanvasTree::Build(*this, nodes_); }
 
+void Canvas::OnEnable() {
+    Renderable::OnEnable();
+    ++enabledVersion_;
+}
+
+void Canvas::OnDisable() {
+    Renderable::OnDisable();
+    ++enabledVersion_;
+}
+
 void Canvas::Draw(RenderContext& context) {
     CanvasTree::Build(*this, nodes_);
     std::optional<Rect> clip;
@@ -43,14 +53,14 @@ void Canvas::Draw(RenderContext& context) {
                 context.renderer.ClearClip();
             clip = node.clip;
         }
-        for (Graphic* graphic : node.object->GetComponents<Graphic>()) {
-            if (!graphic->isActiveAndEnabled()) continue;
+        node.object->ForEachComponent<Graphic>([&](Graphic& graphic) {
+            if (!graphic.isActiveAndEnabled()) return;
             try {
-                graphic->Draw(context, node.frame, node.alpha);
+                graphic.Draw(context, node.frame, node.alpha);
             } catch (const std::exception& e) {
-                Log::Error("drawing " + graphic->DebugName() + " failed: " + e.what());
+                Log::Error("drawing " + graphic.DebugName() + " failed: " + e.what());
             }
-        }
+        });
     }
     if (clip) context.renderer.ClearClip();
 }

@@ -4,6 +4,7 @@
 // any), centred on its origin; a RectTransform on its own object is ignored. Canvases are
 // ordered like every drawable (sorting layer, then sortingOrder); inside one, an element draws
 // before its children, children in child order. A canvas below another draws itself.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -23,7 +24,13 @@ public:
     bool IsOverlay() const override { return true; }
     void Draw(RenderContext& context) override;
 
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Grows whenever a canvas is switched on or off: what a list of the live canvases compares.
+    static uint64_t enabledVersion() { return enabledVersion_; }
+
 private:
+    static inline uint64_t enabledVersion_ = 0;
     std::vector<UiNode> nodes_;
 };
 

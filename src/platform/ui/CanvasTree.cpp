@@ -46,11 +46,11 @@ void CanvasTree::Visit(SceneObject& object, const Inherited& above, bool isRoot,
     }
     LayoutGroup* layout = object.GetComponent<LayoutGroup>();
     if (layout && layout->isActiveAndEnabled()) layout->Arrange(here.frame.rect);
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->isActiveAndEnabled()) continue;
-        here.alpha *= group->alpha;
-        here.blocksRaycasts = here.blocksRaycasts && group->blocksRaycasts;
-    }
+    object.ForEachComponent<CanvasGroup>([&here](const CanvasGroup& group) {
+        if (!group.isActiveAndEnabled()) return;
+        here.alpha *= group.alpha;
+        here.blocksRaycasts = here.blocksRaycasts && group.blocksRaycasts;
+    });
     if (IsViewport(object)) {
         const Rect bounds = here.frame.ScreenBounds();
         here.clip = here.clip ? Intersect(*here.clip, bounds) : bounds;
@@ -62,8 +62,11 @@ void CanvasTree::Visit(SceneObject& object, const Inherited& above, bool isRoot,
 bool CanvasTree::IsViewport(const SceneObject& object) {
     for (const SceneObject* holder : {&object, static_cast<const SceneObject*>(object.parent())}) {
         if (!holder) continue;
-        for (const ScrollList* list : holder->GetComponents<ScrollList>())
-            if (list->isActiveAndEnabled() && &list->ViewportObject() == &object) return true;
+        bool viewport = false;
+        holder->ForEachComponent<ScrollList>([&](const ScrollList& list) {
+            viewport = viewport || (list.isActiveAndEnabled() && &list.ViewportObject() == &object);
+        });
+        if (viewport) return true;
     }
     return false;
 }

@@ -37,20 +37,21 @@ template <class Handler>
 SceneObject* EventSystem::HandlerAbove(SceneObject* from) {
     for (SceneObject* o = from; o; o = o->parent())
         for (const auto& c : o->components())
-            if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get())) return o;
+            if (!c->IsDestroyed() && c->isActiveAndEnabled() && c->template As<Handler>()) return o;
     return nullptr;
 }
 
 template <class Handler, class Call>
 void EventSystem::Send(SceneObject* target, Call call) {
     if (!target || target->IsDestroyed()) return;
-    std::vector<Component*> receivers;  // a handler may add components
+    ScratchStack<Ref<Component>>::Lease receivers(receivers_);  // a handler may add components
     for (const auto& c : target->components())
-        if (dynamic_cast<Handler*>(c.get())) receivers.push_back(c.get());
-    for (Component* c : receivers) {
-        if (c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
+        if (c->template As<Handler>()) receivers->emplace_back(c.get());
+    for (const Ref<Component>& ref : *receivers) {
+        Component* c = ref.get();
+        if (!c || !c->isActiveAndEnabled()) continue;
         try {
-            call(*dynamic_cast<Handler*>(c));
+            call(*c->template As<Handler>());
         } catch (const std::exception& e) {
             Log::Error("pointer event of " + c->DebugName() + " failed: " + e.what());
         }
@@ -63,8 +64,8 @@ void EventSystem::Process() {
     pointer_.delta = position - pointer_.position;
     pointer_.position = position;
     if (!down && !held && !up) return;
-    const std::vector<RaycastResult> hits = raycaster_.RaycastAll(position);
-    pointer_.hit = hits.empty() ? nullptr : hits.front().object;
+    raycaster_.Raycast(position, hits_);
+    pointer_.hit = hits_.empty() ? nullptr : hits_.front().object;
     if (down) {
         Hover(pointer_.hit);
         Press();
@@ -126,7 +127,8 @@ void EventSystem::Release() {
 }
 
 void EventSystem::Hover(SceneObject* hit) {
-    std::vector<Ref<SceneObject>> now;
+    std::vector<Ref<SceneObject>>& now = hoverScratch_;
+    now.clear();
     for (SceneObject* o = hit; o; o = o->parent()) now.push_back(o);
     auto contains = [](const std::vector<Ref<SceneObject>>& list, const Ref<SceneObject>& o) {
         return std::find(list.begin(), list.end(), o) != list.end();
@@ -135,7 +137,7 @@ void EventSystem::Hover(SceneObject* hit) {
         if (!contains(now, o)) Send<IPointerExitHandler>(o.get(), [&](IPointerExitHandler& h) { h.OnPointerExit(pointer_); });
     for (auto o = now.rbegin(); o != now.rend(); ++o)
         if (!contains(hovered_, *o)) Send<IPointerEnterHandler>(o->get(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(pointer_); });
-    hovered_ = std::move(now);
+    hovered_.swap(now);
 }
 
 void EventSystem::Cancel() {

@@ -13,6 +13,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/ScratchStack.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/UiRaycaster.h"
 
@@ -46,6 +47,10 @@ private:
 
     PointerEventData pointer_;
     std::vector<Ref<SceneObject>> hovered_;
+    // Kept from frame to frame so a held pointer allocates nothing once they have grown.
+    std::vector<Ref<SceneObject>> hoverScratch_;
+    std::vector<RaycastResult> hits_;
+    ScratchStack<Ref<Component>> receivers_;  // a handler may send further events
     UiRaycaster raycaster_;
 };
 

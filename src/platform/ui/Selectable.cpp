@@ -8,10 +8,12 @@ namespace engine {
 
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;
-    for (const SceneObject* o = &sceneObject(); o; o = o->parent())
-        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>())
-            if (group->isActiveAndEnabled() && !group->interactable) return false;
-    return true;
+    bool blocked = false;
+    for (const SceneObject* o = &sceneObject(); o && !blocked; o = o->parent())
+        o->ForEachComponent<CanvasGroup>([&blocked](const CanvasGroup& group) {
+            blocked = blocked || (group.isActiveAndEnabled() && !group.interactable);
+        });
+    return !blocked;
 }
 
 Selectable::State Selectable::state() const {
@@ -26,8 +28,10 @@ Graphic* Selectable::Target() const { return targetGraphic.IsSet() ? targetGraph
 void Selectable::ApplyTint() {
     Graphic* target = Target();
     if (!target) return;
+    const State now = state();
+    tinted_ = Tinted{target, now};
     Color tint = colors.normalColor;
-    switch (state()) {
+    switch (now) {
         case State::Normal: break;
         case State::Highlighted: tint = colors.highlightedColor; break;
         case State::Pressed: tint = colors.pressedColor; break;
@@ -37,10 +41,16 @@ void Selectable::ApplyTint() {
     target->SetStateTint({tint.r * k, tint.g * k, tint.b * k, tint.a * k});
 }
 
-void Selectable::Update() { ApplyTint(); }
+void Selectable::Update() {
+    // interactable and the canvas groups are plain fields, so the state is checked each frame;
+    // the tint is worked out again only when it or the target changed.
+    if (tinted_ && tinted_->state == state() && tinted_->target == Target()) return;
+    ApplyTint();
+}
 
 void Selectable::OnDisable() {
     pointerDown_ = pointerInside_ = false;
+    tinted_.reset();
     if (Graphic* target = Target()) target->SetStateTint(Color::White());
 }
 

@@ -2,6 +2,8 @@
 // Base of the controls: switched on and off by `interactable` and by the canvas groups above it,
 // and tinting its target graphic for its state (normal, highlighted while the held pointer is over
 // it, pressed while a press on it lasts, disabled).
+#include <optional>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -38,7 +40,7 @@ public:
     bool IsInteractable() const;  // its own switch and every enabled canvas group on it and above
     State state() const;
 
-    void Update() override;       // keeps the tint in step with interactable and the groups
+    void Update() override;       // tints again when interactable or a group changed the state
     void OnDisable() override;    // forgets the pointer and clears the tint
 
     void OnPointerDown(PointerEventData& eventData) override;
@@ -54,8 +56,14 @@ protected:
 private:
     Graphic* Target() const;
 
+    struct Tinted {
+        const Graphic* target;
+        State state;
+    };
+
     bool pointerDown_ = false;
     bool pointerInside_ = false;
+    std::optional<Tinted> tinted_;  // what the last tint was worked out for
 };
 
 }  // namespace engine

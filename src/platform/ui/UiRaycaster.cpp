@@ -1,6 +1,7 @@
 #include "platform/ui/UiRaycaster.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Runtime.h"
 #include "platform/render/RenderModule.h"
@@ -9,19 +10,31 @@
 
 namespace engine {
 
-std::vector<Canvas*> UiRaycaster::CanvasesTopmostFirst() {
-    std::vector<Canvas*> canvases;
-    if (!Runtime::HasCurrent()) return canvases;
-    for (Canvas* canvas : Runtime::Current().FindObjectsOfType<Canvas>())
-        if (canvas->isActiveAndEnabled()) canvases.push_back(canvas);
+const std::vector<Ref<Canvas>>& UiRaycaster::CanvasesTopmostFirst() {
+    if (!Runtime::HasCurrent()) {
+        canvases_.clear();
+        canvasesVersion_.reset();
+        return canvases_;
+    }
+    if (canvasesVersion_ == Canvas::enabledVersion()) return canvases_;
+    canvasesVersion_ = Canvas::enabledVersion();
+    std::vector<Canvas*>& found = sorting_;
+    found.clear();
+    Runtime::Current().ForEachObjectOfType<Canvas>([&found](Canvas& canvas) {
+        if (canvas.isActiveAndEnabled()) found.push_back(&canvas);
+    });
     // Later-created canvases draw later on ties, so reversing creation order first keeps ties topmost first.
-    std::reverse(canvases.begin(), canvases.end());
+    std::reverse(found.begin(), found.end());
     const RenderModule* render = RenderModule::Current();
     auto layer = [render](const Canvas* c) { return render ? render->SortingLayerIndex(c->sortingLayerName) : 0; };
-    std::stable_sort(canvases.begin(), canvases.end(), [&](const Canvas* a, const Canvas* b) {
+    // Topmost first, ties kept in order; an insertion sort, which needs no buffer as stable_sort does.
+    auto above = [&](const Canvas* a, const Canvas* b) {
         return std::make_pair(layer(a), a->sortingOrder) > std::make_pair(layer(b), b->sortingOrder);
-    });
-    return canvases;
+    };
+    for (size_t i = 1; i < found.size(); ++i)
+        for (size_t j = i; j > 0 && above(found[j], found[j - 1]); --j) std::swap(found[j], found[j - 1]);
+    canvases_.assign(found.begin(), found.end());
+    return canvases_;
 }
 
 void UiRaycaster::Collect(Canvas& canvas, Vec2 pixel, bool firstOnly, std::vector<RaycastResult>& hits) {
@@ -29,10 +42,11 @@ void UiRaycaster::Collect(Canvas& canvas, Vec2 pixel, bool firstOnly, std::vecto
     for (auto node = nodes_.rbegin(); node != nodes_.rend(); ++node) {
         if (!node->blocksRaycasts || (node->clip && !node->clip->Contains(pixel))) continue;
         if (!node->frame.ContainsScreenPoint(pixel)) continue;
-        const std::vector<Graphic*> graphics = node->object->GetComponents<Graphic>();
-        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
-            if (!(*g)->raycastTarget || !(*g)->isActiveAndEnabled()) continue;
-            hits.push_back({node->object, *g, &canvas});
+        const auto& components = node->object->components();
+        for (auto c = components.rbegin(); c != components.rend(); ++c) {
+            Graphic* g = (*c)->IsDestroyed() ? nullptr : (*c)->As<Graphic>();
+            if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
+            hits.push_back({node->object, g, &canvas});
             if (firstOnly) return;
         }
     }
@@ -40,15 +54,22 @@ void UiRaycaster::Collect(Canvas& canvas, Vec2 pixel, bool firstOnly, std::vecto
 
 std::vector<RaycastResult> UiRaycaster::RaycastAll(Vec2 pixel) {
     std::vector<RaycastResult> hits;
-    for (Canvas* canvas : CanvasesTopmostFirst()) Collect(*canvas, pixel, false, hits);
+    Raycast(pixel, hits);
     return hits;
 }
 
+void UiRaycaster::Raycast(Vec2 pixel, std::vector<RaycastResult>& hits) {
+    hits.clear();
+    for (const Ref<Canvas>& canvas : CanvasesTopmostFirst())
+        if (canvas && canvas->isActiveAndEnabled()) Collect(*canvas, pixel, false, hits);
+}
+
 bool UiRaycaster::HitsAny(Vec2 pixel) {
-    std::vector<RaycastResult> hits;
-    for (Canvas* canvas : CanvasesTopmostFirst()) {
-        Collect(*canvas, pixel, true, hits);
-        if (!hits.empty()) return true;
+    anyHits_.clear();
+    for (const Ref<Canvas>& canvas : CanvasesTopmostFirst()) {
+        if (!canvas || !canvas->isActiveAndEnabled()) continue;
+        Collect(*canvas, pixel, true, anyHits_);
+        if (!anyHits_.empty()) return true;
     }
     return false;
 }

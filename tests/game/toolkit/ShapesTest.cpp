@@ -174,7 +174,7 @@ protected:
     std::string Playing() const { return arrow->audioSource && arrow->audioSource->isPlaying() ? arrow->audioSource->clip->name() : ""; }
     std::string Names() const {
         std::string names;
-        for (const auto& clip : arrow->playClips) names += clip->name() + " ";
+        for (const auto* clip : arrow->playClips) names += (*clip)->name() + " ";
         return names;
     }
 

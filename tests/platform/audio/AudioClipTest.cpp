@@ -7,6 +7,7 @@
 #include "TempDir.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioError.h"
+#include "platform/audio/ClipPrefetch.h"
 #include "platform/audio/WavFile.h"
 
 namespace engine {
@@ -58,6 +59,28 @@ TEST(AudioClipTest, AFileThatCannotBeDecodedIsAnErrorNamingItAndIsNotCached) {
     }
     WavFile::Write(broken, Tone(10, 0.5f));
     EXPECT_EQ(AudioClip::Load(broken)->samples(), 10u);
+}
+
+TEST(AudioClipTest, AFolderPrefetchedOnItsOwnThreadIsDecodedOnceAndItsBrokenFilesFailWhenLoaded) {
+    testsupport::TempDir dir;
+    const auto tone = dir.path() / "tone.wav";
+    const auto broken = dir.path() / "broken.wav";
+    WavFile::Write(tone, Tone(100, 0.5f));
+    std::ofstream(broken) << "not a sound";
+    std::shared_ptr<const AudioClip> during;
+    {
+        ClipPrefetch prefetch(dir.path());
+        during = AudioClip::Load(tone);  // decoded here or by the prefetch, once either way
+    }
+    WavFile::Write(tone, Tone(200, 0.25f));  // a second decode would see this
+    EXPECT_EQ(AudioClip::Load(tone), during);
+    EXPECT_EQ(during->samples(), 100u);
+    try {
+        AudioClip::Load(broken);
+        ADD_FAILURE() << "loaded " << broken;
+    } catch (const AudioError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(broken.string() + ": ", 0), 0u) << e.what();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -251,3 +252,18 @@ TEST_F(LifecycleTest, EnabledStayListenersAreCountedAsTheyAreSwitchedOnAndOff) {
 }
 
 }  // namespace
+
+TEST_F(LifecycleTest, AComponentSwitchedOffBeforeItsStartStartsOnceWhenSwitchedOnAgain) {
+    SceneObject& o = runtime.CreateObject("o");
+    Recorder& r = AddRecorder(o, "r");
+    r.SetEnabled(false);
+    runtime.RunFrames(5);
+    r.SetEnabled(true);
+    runtime.RunFrames(2);
+    r.SetEnabled(false);
+    r.SetEnabled(true);
+    runtime.Step();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "r.Start"), 1);
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 5),
+              (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.OnDisable", "r.OnEnable", "r.Start"}));
+}

@@ -120,6 +120,42 @@ TEST_F(EventSystemTest, AButtonShowsItsStateThroughItsGraphicsTint) {
     EXPECT_EQ(graphic.stateTint(), button.colors.disabledColor);
 }
 
+TEST_F(EventSystemTest, ATintIsWorkedOutAgainOnlyWhenTheStateChanges) {
+    int clicks = 0;
+    SceneObject& canvas = MakeCanvas();
+    Button& button = MakeButton(canvas, "button", Centered({300, 150}), clicks);
+    Graphic& graphic = *button.GetComponent<Graphic>();
+    runtime.RunFrames(2);
+    const Color marked{0.1f, 0.2f, 0.3f, 1};
+    graphic.SetStateTint(marked);
+    runtime.RunFrames(2);
+    EXPECT_EQ(graphic.stateTint(), marked) << "the same state tints nothing again";
+    canvas.AddComponent<CanvasGroup>().interactable = false;
+    runtime.Step();
+    EXPECT_EQ(graphic.stateTint(), button.colors.disabledColor);
+    canvas.GetComponent<CanvasGroup>()->interactable = true;
+    runtime.Step();
+    EXPECT_EQ(graphic.stateTint(), button.colors.normalColor);
+}
+
+TEST_F(EventSystemTest, CanvasesThatComeGoOrSwitchAfterAHitTestAreHitAsTheyAreNow) {
+    Box(MakeCanvas(), "back", Centered({100, 100}), Color::White());
+    EXPECT_EQ(TopHit(Middle), "back");
+    SceneObject& front = MakeCanvas();
+    front.GetComponent<Canvas>()->sortingOrder = 5;
+    Box(front, "front", Centered({100, 100}), Color::White());
+    EXPECT_EQ(TopHit(Middle), "front");
+    front.GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(TopHit(Middle), "back");
+    front.GetComponent<Canvas>()->SetEnabled(true);
+    EXPECT_EQ(TopHit(Middle), "front");
+    front.SetActive(false);
+    EXPECT_EQ(TopHit(Middle), "back");
+    front.SetActive(true);
+    runtime.DestroyImmediate(front);
+    EXPECT_EQ(TopHit(Middle), "back");
+}
+
 class ScrollListTest : public EventSystemTest {
 protected:
     static constexpr int Rows = 10;

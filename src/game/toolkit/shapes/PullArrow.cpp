@@ -10,6 +10,14 @@
 
 using namespace engine;
 
+namespace {
+/// `to` lists every clip of `clips`, keeping the room it had.
+void PointAt(const std::vector<PullArrow::Clip>& clips, std::vector<const PullArrow::Clip*>& to) {
+    to.clear();
+    for (const PullArrow::Clip& clip : clips) to.push_back(&clip);
+}
+}  // namespace
+
 void PullArrow::OnEnable() {
     Drager* drager = FindObjectOfType<Drager>();
     if (!drager) {
@@ -45,7 +53,7 @@ void PullArrow::OnPull(float pull) {
     if (pull < kHardPull) {
         hard = false;
         if (easy) return;
-        playClips = groanPhase1Clips;
+        PointAt(groanPhase1Clips, playClips);
         Extension::Shuffle(playClips);
         easy = true;
         return;
@@ -53,8 +61,8 @@ void PullArrow::OnPull(float pull) {
     easy = false;
     if (hard) return;
     playClips.clear();
-    if (!sufferClips.empty()) playClips.push_back(sufferClips[Random::Range(0, static_cast<int>(sufferClips.size()))]);
-    groans_ = groanPhase2Clips;
+    if (!sufferClips.empty()) playClips.push_back(&sufferClips[Random::Range(0, static_cast<int>(sufferClips.size()))]);
+    PointAt(groanPhase2Clips, groans_);
     Extension::Shuffle(groans_);
     playClips.insert(playClips.end(), groans_.begin(), groans_.end());
     playTime = 0;
@@ -69,7 +77,7 @@ void PullArrow::OnRelease() {
     easy = false;
     hard = false;
     distance = 0;
-    playClips = groanPhase1Clips;
+    PointAt(groanPhase1Clips, playClips);
     Extension::Shuffle(playClips);
     if (playClips.size() > 1) playClips.resize(1);
 }
@@ -87,7 +95,7 @@ void PullArrow::Update() {
         playTime -= Time::deltaTime;
         return;
     }
-    const Clip clip = playClips.front();
+    const Clip& clip = *playClips.front();
     playClips.erase(playClips.begin());
     SoundManager* sound = SoundManager::instance();
     audioSource = sound ? sound->PlaySfx(clip, 0, 1, false) : nullptr;

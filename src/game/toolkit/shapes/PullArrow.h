@@ -29,7 +29,7 @@ public:
     std::vector<Clip> sufferClips;             /// The cry that starts a hard pull.
 
     // Run time.
-    std::vector<Clip> playClips;               // still to play
+    std::vector<const Clip*> playClips;        // still to play, in the lists above (filling it copies no clip)
     engine::Ref<engine::AudioSource> audioSource;  // of the clip playing
     float distance = 0;                        // the last pull
     float playTime = 0;                        // seconds left of the clip playing
@@ -47,7 +47,7 @@ public:
 private:
     PullArrow& Target();        // the last arrow of the represent chain, or this one
 
-    std::vector<Clip> groans_;  // the heavy groans being shuffled
+    std::vector<const Clip*> groans_;  // the heavy groans being shuffled
     engine::Ref<Drager> dragger_;
     DragEvent::Token pullToken_ = 0;
     Gen::Token releaseToken_ = 0;
