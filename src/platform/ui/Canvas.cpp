@@ -1,14 +1,8 @@
 #include "platform/ui/Canvas.h"
 
-#include <optional>
-
-#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/render/RenderContext.h"
-#include "platform/render/Renderer2D.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/Graphic.h"
 
 namespace engine {
 
@@ -34,25 +28,7 @@ void Canvas::UpdateLayout() { CanvasTree::Build(*this, nodes_); }
 
 void Canvas::Draw(RenderContext& context) {
     CanvasTree::Build(*this, nodes_);
-    std::optional<Rect> clip;
-    for (const UiNode& node : nodes_) {
-        if (node.clip != clip) {
-            if (node.clip)
-                context.renderer.SetClip(*node.clip);
-            else
-                context.renderer.ClearClip();
-            clip = node.clip;
-        }
-        for (Graphic* graphic : node.object->GetComponents<Graphic>()) {
-            if (!graphic->isActiveAndEnabled()) continue;
-            try {
-                graphic->Draw(context, node.frame, node.alpha);
-            } catch (const std::exception& e) {
-                Log::Error("drawing " + graphic->DebugName() + " failed: " + e.what());
-            }
-        }
-    }
-    if (clip) context.renderer.ClearClip();
+    layers_.Draw(context, nodes_);
 }
 
 }  // namespace engine

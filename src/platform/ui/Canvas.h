@@ -3,11 +3,13 @@
 // whole screen in canvas units (pixels ÷ the scale factor of the CanvasScaler on its object, if
 // any), centred on its origin; a RectTransform on its own object is ignored. Canvases are
 // ordered like every drawable (sorting layer, then sortingOrder); inside one, an element draws
-// before its children, children in child order. A canvas below another draws itself.
+// before its children, children in child order. A canvas below another draws itself. What
+// stays the same from frame to frame is drawn from recorded pictures (CanvasLayers).
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/Renderable.h"
+#include "platform/ui/CanvasLayers.h"
 #include "platform/ui/CanvasTree.h"
 #include "platform/ui/UiFrame.h"
 
@@ -25,6 +27,7 @@ public:
 
 private:
     std::vector<UiNode> nodes_;
+    CanvasLayers layers_;
 };
 
 }  // namespace engine
