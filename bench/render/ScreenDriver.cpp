@@ -77,7 +77,12 @@ ScreenDriver::ScreenDriver(Screen screen)
         Play().LevelBack(true);
         WaitFor("the result screen", [] { return Play().completedUI && Shown(Ref<SceneObject>(Play().completedUI->sceneObject())); });
     }
-    for (int i = 0; i < kSettleFrames; ++i) StepFrame();
+    // Drawn every frame from here on, as a window draws: what a screen keeps between frames is
+    // in place before the timed frames start, as it is for a player looking at it.
+    for (int i = 0; i < kSettleFrames; ++i) {
+        StepFrame();
+        DrawFrame();
+    }
 }
 
 ScreenDriver::~ScreenDriver() {

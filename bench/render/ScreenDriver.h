@@ -1,6 +1,7 @@
 #pragma once
 // Plays the game headless at 1080×1920 from a fresh data folder and brings it to one of the main
 // screens the way a player gets there, so a benchmark can draw that screen frame after frame.
+// The last frames before the screen is handed over are drawn too, as a window draws every frame.
 #include <filesystem>
 #include <functional>
 #include <string>
