@@ -4,6 +4,7 @@
 namespace engine {
 
 class Camera;
+class LayerRecorder;
 class Renderer2D;
 class TextureCache;
 class TextRenderer;
@@ -13,6 +14,7 @@ struct RenderContext {
     Renderer2D& renderer;
     TextureCache& textures;
     TextRenderer& text;
+    LayerRecorder& layers;       // records drawing to copy back on later frames
     const Camera* camera;        // null when the scene has none (world drawables are then skipped)
     Affine2 worldToScreen;       // pixels, top-left origin
     float pixelsPerUnit = 1;     // screen pixels per world unit

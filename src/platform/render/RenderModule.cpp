@@ -17,7 +17,7 @@
 namespace engine {
 
 RenderModule::RenderModule(std::unique_ptr<Display> display)
-    : display_(std::move(display)), textures_(*display_), text_(*display_, fonts_), renderer_(*display_) {
+    : display_(std::move(display)), textures_(*display_), text_(*display_, fonts_), renderer_(*display_), layers_(*display_) {
     UpdateScreenFacts();
 }
 
@@ -99,7 +99,7 @@ void RenderModule::DrawNow() {
     UpdateScreenFacts();
     Camera* camera = Camera::main();
     renderer_.Clear(camera ? camera->backgroundColor : Color::Black());
-    RenderContext context{renderer_, textures_, text_, camera, camera ? camera->WorldToScreenMatrix() : Affine2{},
+    RenderContext context{renderer_, textures_, text_, layers_, camera, camera ? camera->WorldToScreenMatrix() : Affine2{},
                           camera ? camera->PixelsPerUnit() : 1.0f};
     const Vec2 shake = ShakeOffset();
     context.worldToScreen.tx += shake.x;

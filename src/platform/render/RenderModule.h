@@ -12,6 +12,7 @@
 #include "platform/core/RuntimeModule.h"
 #include "platform/render/Display.h"
 #include "platform/render/FontCache.h"
+#include "platform/render/LayerRecorder.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/TextureCache.h"
@@ -53,6 +54,7 @@ private:
     TextureCache textures_;
     TextRenderer text_;
     Renderer2D renderer_;
+    LayerRecorder layers_;
     std::vector<Renderable*> drawables_;
     std::vector<Renderable*> sorted_;
     std::vector<std::string> sortingLayers_{"Default"};

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/render/Display.h"
+#include "platform/render/LayerPicture.h"
 #include "platform/render/RenderError.h"
 #include "platform/render/Texture.h"
 
@@ -30,9 +31,24 @@ int CircleSides(float radius) {
     return Mathf::Clamp(static_cast<int>(std::ceil(2 * Mathf::PI / step)), 8, 512);
 }
 
+// SDL draws such a quad as a rectangle copy already.
+bool AxisAligned(const Quad& q) {
+    return (q.topLeft.y == q.topRight.y && q.bottomLeft.y == q.bottomRight.y && q.topLeft.x == q.bottomLeft.x &&
+            q.topRight.x == q.bottomRight.x) ||
+           (q.topLeft.x == q.topRight.x && q.bottomLeft.x == q.bottomRight.x && q.topLeft.y == q.bottomLeft.y &&
+            q.topRight.y == q.bottomRight.y);
+}
+
+bool Flat(const Quad& q) {
+    const Vec2 across = q.topRight - q.topLeft, down = q.bottomLeft - q.topLeft;
+    return across.x * down.y - across.y * down.x == 0;
+}
+
 }  // namespace
 
-Renderer2D::Renderer2D(Display& display_) : display(display_) {}
+Renderer2D::Renderer2D(Display& display_) : display(display_) {
+    if (display.RendererName() == "software") turnedQuads.emplace(display.Native());
+}
 
 Renderer2D::~Renderer2D() = default;
 
@@ -111,6 +127,10 @@ void Renderer2D::DrawTexture(const Texture& texture, const Quad& corners, Color 
     const std::array<SDL_Vertex, 4> vertices{ToSdl(corners.topLeft, c, {u0, v0}), ToSdl(corners.topRight, c, {u1, v0}),
                                              ToSdl(corners.bottomRight, c, {u1, v1}),
                                              ToSdl(corners.bottomLeft, c, {u0, v1})};
+    if (turnedQuads && !AxisAligned(corners)) {
+        if (!Flat(corners)) turnedQuads->Draw(texture.Native(), vertices, c);
+        return;
+    }
     constexpr std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
     Submit(texture.Native(), vertices, indices);
 }
@@ -133,6 +153,21 @@ void Renderer2D::DrawTriangles(const Texture* texture, std::span<const Vertex> v
     sdlVertices.clear();
     for (const Vertex& v : vertices) sdlVertices.push_back(ToSdl(v.position, ToSdl(v.color), v.uv));
     Submit(texture ? texture->Native() : nullptr, sdlVertices, indices);
+}
+
+void Renderer2D::DrawLayer(const LayerPicture& picture) {
+    if (!picture.texture) return;
+    SDL_Texture* texture = picture.texture->Native();
+    for (const bool opaque : {true, false}) {
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        for (const LayerSpan& span : picture.spans) {
+            if (span.opaque != opaque) continue;
+            const SDL_Rect source{span.x - picture.x, span.y - picture.y, span.width, span.height};
+            const SDL_Rect destination{span.x, span.y, span.width, span.height};
+            if (SDL_RenderCopy(display.Native(), texture, &source, &destination) != 0)
+                throw RenderError::FromSdl("cannot copy a recorded picture");
+        }
+    }
 }
 
 void Renderer2D::Submit(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {

@@ -2,12 +2,14 @@
 // Draws shapes and textures in pixel coordinates (origin top-left, y down) onto a display's
 // current target, alpha-blended, inside the clip rectangle when one is set. A draw SDL refuses
 // throws RenderError.
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/PolygonTriangulator.h"
 #include "platform/render/PolylineStroker.h"
+#include "platform/render/TurnedQuadDrawer.h"
 #include "platform/render/Vertex.h"
 
 struct SDL_Texture;
@@ -17,6 +19,7 @@ namespace engine {
 
 class Display;
 class Texture;
+struct LayerPicture;
 
 /// The four corners a texture is drawn onto, named as the picture's own corners appear unflipped.
 struct Quad {
@@ -51,6 +54,7 @@ public:
     void DrawTexture(const Texture& texture, Rect destination, Color tint = Color::White(), Flip flip = {});
     void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                        std::span<const int> indices);              // a batch; texture may be null
+    void DrawLayer(const LayerPicture& picture);                   // where it was recorded, opaque strips unblended
 
     void SetClip(Rect clip);                                       // edges rounded to whole pixels
     void ClearClip();
@@ -59,6 +63,7 @@ private:
     void Submit(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
 
     Display& display;
+    std::optional<TurnedQuadDrawer> turnedQuads;  // the software renderer only
     PolygonTriangulator triangulator;
     PolylineStroker stroker;
     std::vector<Vec2> shape;

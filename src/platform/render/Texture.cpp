@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <string>
 #include <utility>
 
 #include "platform/render/RenderError.h"
@@ -15,6 +16,19 @@ Texture::Texture(SDL_Renderer* renderer, SDL_Surface* pixels, Filter filter)
     height = pixels->h;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, filter == Filter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+Texture::Texture(SDL_Renderer* renderer, int width_, int height_, const void* rgba, int pitch)
+    : texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_)),
+      width(width_),
+      height(height_) {
+    if (!texture) throw RenderError::FromSdl("cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " texture");
+    if (SDL_UpdateTexture(texture, nullptr, rgba, pitch) != 0) {
+        SDL_DestroyTexture(std::exchange(texture, nullptr));
+        throw RenderError::FromSdl("cannot upload a texture");
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
 }
 
 Texture::~Texture() {

@@ -12,6 +12,7 @@ public:
     enum class Filter { Nearest, Linear };
 
     Texture(SDL_Renderer* renderer, SDL_Surface* pixels, Filter filter);  // throws RenderError
+    Texture(SDL_Renderer* renderer, int width, int height, const void* rgba, int pitch);  // RGBA bytes, nearest; throws RenderError
     ~Texture();
     Texture(Texture&& other) noexcept;
     Texture& operator=(Texture&& other) noexcept;

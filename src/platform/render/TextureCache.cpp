@@ -84,8 +84,14 @@ const Texture& TextureCache::Get(const std::filesystem::path& file, int pixelWid
         .first->second;
 }
 
-void TextureCache::Clear() { entries.clear(); }
+void TextureCache::Clear() {
+    entries.clear();
+    ++generation;
+}
 
-void TextureCache::Forget(const std::filesystem::path& file) { entries.erase(file.lexically_normal().string()); }
+void TextureCache::Forget(const std::filesystem::path& file) {
+    entries.erase(file.lexically_normal().string());
+    ++generation;
+}
 
 }  // namespace engine

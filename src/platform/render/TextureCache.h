@@ -2,6 +2,7 @@
 // Loads SVG and PNG art onto a display's renderer and keeps it. An SVG is rasterised at the
 // size it will be drawn (rounded up to a size bucket), so art stays crisp at any window size;
 // a PNG has one texture, scaled when drawn.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -27,6 +28,7 @@ public:
     void Clear();                                                // drops every texture
     void Forget(const std::filesystem::path& file);              // drops that file's, so the next use reads it again
     static int Bucket(int pixels);                               // the size a request is rasterised at
+    uint64_t Generation() const { return generation; }           // changes whenever textures are dropped
 
 private:
     struct Entry {
@@ -38,6 +40,7 @@ private:
 
     Display& display;
     std::unordered_map<std::string, Entry> entries;
+    uint64_t generation = 0;
 };
 
 }  // namespace engine

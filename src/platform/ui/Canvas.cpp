@@ -1,14 +1,8 @@
 #include "platform/ui/Canvas.h"
 
-#include <optional>
-
-#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/render/RenderContext.h"
-#include "platform/render/Renderer2D.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/Graphic.h"
 
 namespace engine {
 
@@ -44,25 +38,7 @@ void Canvas::OnDisable() {
 
 void Canvas::Draw(RenderContext& context) {
     CanvasTree::Build(*this, nodes_);
-    std::optional<Rect> clip;
-    for (const UiNode& node : nodes_) {
-        if (node.clip != clip) {
-            if (node.clip)
-                context.renderer.SetClip(*node.clip);
-            else
-                context.renderer.ClearClip();
-            clip = node.clip;
-        }
-        node.object->ForEachComponent<Graphic>([&](Graphic& graphic) {
-            if (!graphic.isActiveAndEnabled()) return;
-            try {
-                graphic.Draw(context, node.frame, node.alpha);
-            } catch (const std::exception& e) {
-                Log::Error("drawing " + graphic.DebugName() + " failed: " + e.what());
-            }
-        });
-    }
-    if (clip) context.renderer.ClearClip();
+    layers_.Draw(context, nodes_);
 }
 
 }  // namespace engine

@@ -3,12 +3,14 @@
 // whole screen in canvas units (pixels ÷ the scale factor of the CanvasScaler on its object, if
 // any), centred on its origin; a RectTransform on its own object is ignored. Canvases are
 // ordered like every drawable (sorting layer, then sortingOrder); inside one, an element draws
-// before its children, children in child order. A canvas below another draws itself.
+// before its children, children in child order. A canvas below another draws itself. What
+// stays the same from frame to frame is drawn from recorded pictures (CanvasLayers).
 #include <cstdint>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/Renderable.h"
+#include "platform/ui/CanvasLayers.h"
 #include "platform/ui/CanvasTree.h"
 #include "platform/ui/UiFrame.h"
 
@@ -32,6 +34,7 @@ public:
 private:
     static inline uint64_t enabledVersion_ = 0;
     std::vector<UiNode> nodes_;
+    CanvasLayers layers_;
 };
 
 }  // namespace engine

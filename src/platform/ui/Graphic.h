@@ -1,12 +1,15 @@
 #pragma once
 // Base of what a canvas draws in an element's rectangle: a colour, whether hit tests land on it,
 // and the tint a selectable gives it for its state.
+#include <optional>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/ui/UiFrame.h"
 
 namespace engine {
 
+class DrawKey;
 template <class T> class TypeBuilder;
 
 struct RenderContext;
@@ -21,6 +24,8 @@ public:
     Color DrawColor(float groupAlpha) const;              // colour × tint, alpha also × the groups' alpha
 
     virtual void Draw(RenderContext& context, const UiFrame& frame, float groupAlpha) = 0;
+    virtual void AddDrawKey(DrawKey& key) const;  // everything of its own that Draw depends on
+    virtual std::optional<Rect> PixelBounds(const UiFrame&) const { return std::nullopt; }  // what Draw may touch, when known
 
     static void Reflect(TypeBuilder<Graphic>& t);
 

@@ -10,6 +10,7 @@
 #include "platform/render/RenderModule.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/render/TextureCache.h"
+#include "platform/ui/DrawKey.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -74,6 +75,12 @@ void Image::Draw(RenderContext& context, const UiFrame& frame, float groupAlpha)
                                          Vertex{corners.bottomLeft, tint, {0, 1}}};
     const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
     context.renderer.DrawTriangles(&texture, vertices, indices);
+}
+
+void Image::AddDrawKey(DrawKey& key) const {
+    Graphic::AddDrawKey(key);
+    key.Add(sprite ? std::string_view(sprite->file.native()) : std::string_view());
+    key.Add(static_cast<uint64_t>(preserveAspect)).Add(static_cast<uint64_t>(type)).Add(fillAmount);
 }
 
 void Image::Reflect(TypeBuilder<Image>& t) {

@@ -21,6 +21,8 @@ public:
     void SetNativeSize();  // the element's size becomes the picture's natural size in pixels; needs a render module
 
     void Draw(RenderContext& context, const UiFrame& frame, float groupAlpha) override;
+    void AddDrawKey(DrawKey& key) const override;
+    std::optional<Rect> PixelBounds(const UiFrame& frame) const override { return frame.ScreenBounds(); }
 
     static void Reflect(TypeBuilder<Image>& t);
 

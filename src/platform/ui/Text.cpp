@@ -5,6 +5,7 @@
 #include "platform/content/TypeBuilder.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/ui/DrawKey.h"
 
 namespace engine {
 
@@ -37,6 +38,12 @@ void Text::Draw(RenderContext& context, const UiFrame& frame, float groupAlpha) 
     style.wrap = wrap;
     style.lineSpacing = lineSpacing;
     context.text.Draw(context.renderer, text, style, frame.ScreenBounds());
+}
+
+void Text::AddDrawKey(DrawKey& key) const {
+    Graphic::AddDrawKey(key);
+    key.Add(text).Add(static_cast<uint64_t>(fontSize)).Add(static_cast<uint64_t>(bold));
+    key.Add(static_cast<uint64_t>(alignment)).Add(static_cast<uint64_t>(wrap)).Add(lineSpacing);
 }
 
 void Text::Reflect(TypeBuilder<Text>& t) {

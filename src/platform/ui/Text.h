@@ -21,6 +21,7 @@ public:
     float lineSpacing = 1;                         /// Multiplies the font's line height.
 
     void Draw(RenderContext& context, const UiFrame& frame, float groupAlpha) override;
+    void AddDrawKey(DrawKey& key) const override;
 
     static void Reflect(TypeBuilder<Text>& t);
 };
