@@ -3,9 +3,9 @@
 // through the real flow, first by random drags for a number of frames and then by the level's
 // bot from wherever the drags left it, as autoplay plays it. After every frame it looks for a
 // fault: a body position that is not a finite number, a kept body off the stage (StageRules), an
-// error line in the log, or an option that neither its random play, nor its bot, nor its own logic
-// ends (autoplay's step limit after the random play). The first fault ends the run with a line
-// naming level, option, frame and seed.
+// error line in the log, or an option that neither its random play, nor its bot's goes, nor its own
+// logic ends (autoplay's step limit after the bot's last go). The first fault ends the run with a
+// line naming level, option, frame and seed.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
