@@ -19,6 +19,7 @@
 #include "tools/AutoPlay.h"
 #include "tools/LevelChoice.h"
 #include "tools/LevelWatch.h"
+#include "tools/monkey/Monkey.h"
 
 namespace {
 
@@ -32,6 +33,18 @@ AutoPlay& StartAutoPlay(engine::Application& app, std::optional<int> onlyTemplat
         [&runtime](bool) { runtime.Quit(); }, onlyTemplate);
     AutoPlay& player = *autoplay;
     runtime.FindModule<engine::InputModule>()->AddSource(std::move(autoplay));
+    return player;
+}
+
+/// The random-drag run over the level list (or the one level asked for); the run ends at its
+/// first fault or when every level is through.
+Monkey& StartMonkey(engine::Application& app, int64_t frames, uint32_t seed, std::optional<int> onlyTemplate) {
+    engine::Runtime& runtime = app.runtime();
+    auto monkey = std::make_unique<Monkey>(
+        runtime.FindModule<engine::ContentSystem>()->root() / "bots", frames, seed,
+        [](const std::string& line) { std::cout << line << std::endl; }, [&runtime](bool) { runtime.Quit(); }, onlyTemplate);
+    Monkey& player = *monkey;
+    runtime.FindModule<engine::InputModule>()->AddSource(std::move(monkey));
     return player;
 }
 
@@ -72,8 +85,9 @@ int main(int argc, char** argv) {
         }
         // A scene of its own replaces the start-up scene; the save store is needed either way.
         StartGame(app.runtime(), app.files(), !options.scene, engine::DurableWriter::Mode::Thread);
-        AutoPlay* autoplay =
-            options.autoplay ? &StartAutoPlay(app, level ? std::optional<int>(level->templateIndex) : std::nullopt) : nullptr;
+        const std::optional<int> onlyTemplate = level ? std::optional<int>(level->templateIndex) : std::nullopt;
+        AutoPlay* autoplay = options.autoplay ? &StartAutoPlay(app, onlyTemplate) : nullptr;
+        Monkey* monkey = options.monkey ? &StartMonkey(app, *options.monkey, *options.seed, onlyTemplate) : nullptr;
         int code = app.Run();
         if (autoplay) {
             if (!autoplay->done()) std::cout << "autoplay stopped before every level was played" << std::endl;
@@ -81,6 +95,10 @@ int main(int argc, char** argv) {
             std::cout << times.frames() << " frames, " << static_cast<int64_t>(times.totalSeconds() / times.frames() * 1e6)
                       << " us of main-thread time each; " << times.DescribeWorst() << std::endl;
             code = autoplay->succeeded() ? 0 : 1;
+        }
+        if (monkey) {
+            if (!monkey->done()) std::cout << "the monkey stopped before every level was played" << std::endl;
+            code = monkey->clean() ? 0 : 1;
         }
         StopGame();
         DirectStart::Request(std::nullopt);

@@ -40,15 +40,18 @@ SceneObject* ButtonCalling(SceneObject& screen, std::string_view method) {
 /// What a stage waits for, as a failure reads when it does not come.
 std::string NeverCame(int stage) {
     static const char* const kWaits[] = {"the home screen never showed", "the option picker never showed",
-                                         "the option's play scene never showed", "the play never finished",
+                                         "the option's play scene never showed", "the random drags never let go",
+                                         "the play never finished",
                                          "the result screen never showed", "the Next button never came within reach"};
     return kWaits[stage];
 }
 
 }  // namespace
 
-AutoPlay::AutoPlay(std::filesystem::path botsDir, Report report, Finished finished, std::optional<int> onlyTemplate)
-    : botsDir_(std::move(botsDir)), report_(std::move(report)), finished_(std::move(finished)), onlyTemplate_(onlyTemplate) {
+AutoPlay::AutoPlay(std::filesystem::path botsDir, Report report, Finished finished, std::optional<int> onlyTemplate,
+                   std::unique_ptr<RandomDrags> drags)
+    : botsDir_(std::move(botsDir)), report_(std::move(report)), finished_(std::move(finished)), drags_(std::move(drags)),
+      onlyTemplate_(onlyTemplate) {
     if (onlyTemplate_) stage_ = Stage::Picker;
 }
 
@@ -57,11 +60,19 @@ void AutoPlay::Poll(int64_t frame, std::vector<InputEvent>& out) {
     ++stageFrames_;
     ++levelFrames_;
     if (bot_.finished()) Advance();
-    if (stage_ != Stage::Done && !bot_.problem().empty()) Fail(bot_.problem());
+    // After random drags a bot's target may be gone (collected, broken off); the play may still end.
+    if (stage_ != Stage::Done && !bot_.problem().empty() && !drags_) Fail(bot_.problem());
+    // Random play takes the frames it was given; the step's limit counts from its end.
+    if (stage_ == Stage::Random && !drags_->done()) stageFrames_ = 0;
     if (stage_ != Stage::Done && stageFrames_ > kStepFrameLimit)
         Fail(NeverCame(static_cast<int>(stage_)) + " (option " + std::to_string(playingOption_) + ")" +
              (aimed_ ? "; " + aimed_->Path() + " never came within reach of a press" : ""));
-    if (stage_ != Stage::Done) bot_.Poll(frame, out);
+    if (stage_ == Stage::Random) {
+        if (!FadeIdle()) drags_->Stop();  // the play is ending: no press may land on the screen that comes next
+        drags_->Poll(frame, out);
+    } else if (stage_ != Stage::Done) {
+        bot_.Poll(frame, out);
+    }
 }
 
 void AutoPlay::Enter(Stage stage) {
@@ -101,18 +112,27 @@ void AutoPlay::Advance() {
         case Stage::Option: {
             const auto& scenes = level ? level->playScenes : std::vector<Ref<SceneObject>>{};
             if (playingOption_ >= static_cast<int>(scenes.size()) || !Shown(scenes[playingOption_])) return;
-            bot_.Play(script_->options[nextOption_ - 1].actions, Ref<SceneObject>(level->sceneObject()));
-            Enter(Stage::Playing);
+            ++played_;
+            if (drags_) {
+                drags_->Begin(level->sceneObject());
+                Enter(Stage::Random);
+                return;
+            }
+            PlayBot(*level);
             return;
         }
-        case Stage::Playing:
-            if (!level || level == copy_.get()) return;
-            if (playingOption_ == 0) {
-                Enter(Stage::Result);
-            } else {
-                Enter(Stage::Picker);
-                Advance();
+        case Stage::Random:
+            if (level && level != copy_.get()) {
+                if (drags_->idle()) PlayEnded();
+            } else if (level && drags_->done()) {
+                PlayBot(*level);
             }
+            return;
+        case Stage::Playing:
+            if (level && level != copy_.get())
+                PlayEnded();
+            else if (level && drags_ && botRuns_ < kBotRunsAfterDrags && ++botRest_ > kBotRestFrames)
+                PlayBot(*level);
             return;
         case Stage::Result:
             if (play->completedUI && Shown(Ref<SceneObject>(play->completedUI->sceneObject()))) CompleteLevel();
@@ -125,11 +145,27 @@ void AutoPlay::Advance() {
     }
 }
 
+void AutoPlay::PlayBot(Level& level) {
+    bot_.Play(script_->options[nextOption_ - 1].actions, Ref<SceneObject>(level.sceneObject()));
+    ++botRuns_;
+    botRest_ = 0;
+    Enter(Stage::Playing);
+}
+
+void AutoPlay::PlayEnded() {
+    if (playingOption_ == 0) {
+        Enter(Stage::Result);
+    } else {
+        Enter(Stage::Picker);
+        Advance();
+    }
+}
+
 bool AutoPlay::LoadScript() {
     GamePlay& play = *GamePlay::instance();
     const Level& original = onlyTemplate_ ? *play.allLevels.at(*onlyTemplate_) : *play.levelPrefabs.at(levelId_);
-    const std::string templatePath = ContentSystem::Current().templates().PathOf(original.sceneObject());
-    const std::filesystem::path file = LevelBotScript::FileFor(botsDir_, templatePath);
+    templatePath_ = ContentSystem::Current().templates().PathOf(original.sceneObject());
+    const std::filesystem::path file = LevelBotScript::FileFor(botsDir_, templatePath_);
     try {
         script_ = LevelBotScript::Load(file, file.string());
     } catch (const ContentError& e) {
@@ -154,6 +190,7 @@ void AutoPlay::PickOption() {
     LevelOption& option = *level.playOptions[picked];
     if (!PressWhenReady(option.zoomPoint ? *option.zoomPoint : option.sceneObject())) return;
     playingOption_ = picked;
+    botRuns_ = 0;
     ++nextOption_;
     copy_ = &level;
     Enter(Stage::Option);
@@ -242,3 +279,7 @@ void AutoPlay::Finish(bool succeeded) {
 }
 
 std::string AutoPlay::LevelName() const { return "level " + std::to_string(levelId_ + 1); }
+
+std::string AutoPlay::Where() const {
+    return LevelName() + (templatePath_.empty() ? "" : " (" + templatePath_ + ")") + " option " + std::to_string(playingOption_);
+}

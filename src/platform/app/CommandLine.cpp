@@ -59,6 +59,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             line.option = ParseNumber<int>(flag, value(), 0);
         else if (flag == "--watch")
             line.watch = true;
+        else if (flag == "--monkey")
+            line.monkey = ParseNumber<int64_t>(flag, value(), 1);
         else if (flag == "--help" || flag == "-h")
             line.help = true;
         else
@@ -69,6 +71,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     if (line.option && !line.level) throw CommandLineError("--option needs --level to say whose option it is");
     if (line.watch && !line.level) throw CommandLineError("--watch needs --level to say which level to rebuild");
     if (line.option && line.autoplay) throw CommandLineError("--autoplay plays every option of the level with its bot; leave out --option");
+    if (line.monkey && (line.autoplay || line.scene || line.option || line.watch))
+        throw CommandLineError("--monkey plays every option of the game's levels itself; leave out --autoplay, --scene, --option and --watch");
+    if (line.monkey && !line.seed) throw CommandLineError("--monkey needs --seed, so that a run it fails can be played again");
     return line;
 }
 
@@ -76,6 +81,7 @@ const char* CommandLine::Usage() {
     return "usage: pullpour [--headless] [--frames N] [--data-dir DIR] [--seed N] [--screenshot FILE]\n"
            "                [--audio-out FILE] [--content DIR] [--scene FILE] [--fullscreen] [--autoplay]\n"
            "                [--remote-config FILE] [--ads SETTINGS] [--level N [--option K] [--watch]]\n"
+           "                [--monkey FRAMES --seed N]\n"
            "  --headless      run without a window, fast-forwarding 1/60 s per frame\n"
            "  --frames N      stop after N frames\n"
            "  --data-dir DIR  where the save file, the settings store and log.txt live\n"
@@ -98,7 +104,10 @@ const char* CommandLine::Usage() {
            "  --option K      play option K of that level at once\n"
            "  --watch         rebuild the level within a second when its file, a template it uses or one\n"
            "                  of its pictures or sounds is saved; a file that does not load leaves the\n"
-           "                  level as it was and shows the errors over the game\n";
+           "                  level as it was and shows the errors over the game\n"
+           "  --monkey FRAMES play every option of every level (or of --level N) with FRAMES frames of\n"
+           "                  random drags, then its bot; exit 1 at the first fault: a position that is\n"
+           "                  not a number, a body off the stage, an error logged, a play that never ends\n";
 }
 
 }  // namespace engine

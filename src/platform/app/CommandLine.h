@@ -29,6 +29,7 @@ struct CommandLine {
     std::optional<std::string> level;      // --level N|level_NN.json: open that level template straight after start-up
     std::optional<int> option;             // --option K: and play its option K at once
     bool watch = false;                    // --watch: rebuild the level when one of its files is saved
+    std::optional<int64_t> monkey;         // --monkey FRAMES: random drags for FRAMES frames before each option's bot
     AdSimulationSettings ads;              // --ads SETTINGS: fill rate and load time of the simulated advert networks
     bool help = false;                     // --help
 
