@@ -30,13 +30,14 @@ to_chars_result Shortest(char* first, char* last, T value, int mostDigits, T (*r
     return {first + length, errc()};
 }
 
-// The standard's rules: no leading space or plus sign, no hexadecimal prefix, longest match.
+// The standard's rules: no leading space or plus sign, no hexadecimal (0x10 reads as 0, stopping
+// at the x), longest match.
 template <typename T>
 from_chars_result Parse(const char* first, const char* last, T& value, T (*read)(const char*, char**)) {
-    const bool refused = first == last || *first == ' ' || *first == '\t' || *first == '\n' || *first == '+' ||
-                         (last - first > 1 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X')) ||
-                         (last - first > 2 && first[0] == '-' && first[1] == '0' && (first[2] == 'x' || first[2] == 'X'));
-    if (refused) return {first, errc::invalid_argument};
+    if (first == last || *first == ' ' || *first == '\t' || *first == '\n' || *first == '+')
+        return {first, errc::invalid_argument};
+    const char* zero = *first == '-' ? first + 1 : first;
+    if (last - zero > 1 && zero[0] == '0' && (zero[1] == 'x' || zero[1] == 'X')) last = zero + 1;
     const std::string text(first, last);
     char* end = nullptr;
     errno = 0;

@@ -12,6 +12,11 @@ namespace engine {
 
 namespace {
 
+// The page tells the player (web/shell.html); the log has the details.
+EM_JS(void, pp_report_stop, (const char* reason), {
+    if (Module.onGameStopped) Module.onGameStopped(UTF8ToString(reason));
+});
+
 std::function<bool()>& Frame() {
     static std::function<bool()> frame;
     return frame;
@@ -22,7 +27,9 @@ void Tick() {
     try {
         goOn = Frame()();
     } catch (const std::exception& e) {
-        Log::Error(std::string("pullpour cannot go on: ") + e.what());
+        const std::string reason = std::string("pullpour cannot go on: ") + e.what();
+        Log::Error(reason);
+        pp_report_stop(reason.c_str());
     }
     if (!goOn) emscripten_cancel_main_loop();
 }
