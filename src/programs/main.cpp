@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
                                    level->templatePath, engine::ErrorOverlay::Create(app.runtime(), app.topSortingLayer()));
         }
         // A scene of its own replaces the start-up scene; the save store is needed either way.
-        StartGame(app.runtime(), app.files(), !options.scene, engine::DurableWriter::Mode::Thread);
+        StartGame(app.runtime(), app.files(), !options.scene, engine::DurableWriter::kOffTheFrame);
         const std::optional<int> onlyTemplate = level ? std::optional<int>(level->templateIndex) : std::nullopt;
         AutoPlay* autoplay = options.autoplay ? &StartAutoPlay(app, onlyTemplate) : nullptr;
         Monkey* monkey = options.monkey ? &StartMonkey(app, *options.monkey, *options.seed, onlyTemplate) : nullptr;

@@ -19,6 +19,12 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/UiModule.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/store/DurableWrites.h"
+#include "platform/web/BrowserMainLoop.h"
+#include "platform/web/BrowserStorage.h"
+#endif
+
 namespace engine {
 
 namespace {
@@ -28,6 +34,9 @@ constexpr uint32_t kDefaultSeed = 5489;     // the random generator's own defaul
 
 Application::Application(const CommandLine& options)
     : options_(options), headless_(options.headless || !Display::DisplayAvailable()) {
+#ifdef __EMSCRIPTEN__
+    DurableWrites::SetListener([] { BrowserStorage::Persist(); });
+#endif
     files_ = std::make_unique<Files>(options.dataDir ? std::filesystem::path(*options.dataDir) : Files::DefaultDataFolder());
     // Neither a log nor a store that cannot be written there keeps the game from starting.
     try {
@@ -35,7 +44,7 @@ Application::Application(const CommandLine& options)
     } catch (const std::runtime_error& error) {
         Log::Warning(std::string("Cannot open the log file ") + error.what() + "; logging to stderr only");
     }
-    settings_ = PlayerSettings::OpenOrKeepInMemory(files_->Join("settings.db"), DurableWriter::Mode::Thread);
+    settings_ = PlayerSettings::OpenOrKeepInMemory(files_->Join("settings.db"), DurableWriter::kOffTheFrame);
     PlayerSettings::SetCurrent(settings_.get());
     if (options.seed) Random::Seed(*options.seed);
 
@@ -90,6 +99,17 @@ void Application::RequestFrameRate(int framesPerSecond) { frontEnd_->pacer().Set
 
 int Application::Run() {
     int64_t budget = options_.frames.value_or(options_.screenshot ? kScreenshotFrames : -1);
+#ifdef __EMSCRIPTEN__
+    // The browser paces the frames, so the window's pacer never waits here.
+    BrowserMainLoop::Start([this, budget] {
+        if (runtime_->quitRequested() || (budget >= 0 && Time::frameCount >= budget)) {
+            Log::Info("stopped after " + std::to_string(Time::frameCount) + " frames");
+            return false;
+        }
+        runtime_->Step();
+        return true;
+    });
+#else
     while (!runtime_->quitRequested() && (budget < 0 || Time::frameCount < budget)) {
         if (options_.screenshot && Time::frameCount + 1 == budget)
             frontEnd_->render().RequestScreenshot(*options_.screenshot);
@@ -98,6 +118,7 @@ int Application::Run() {
     }
     Log::Info("stopped after " + std::to_string(Time::frameCount) + " frames");
     return 0;
+#endif
 }
 
 }  // namespace engine

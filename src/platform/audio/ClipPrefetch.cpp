@@ -9,10 +9,17 @@
 
 namespace engine {
 
-ClipPrefetch::ClipPrefetch(std::filesystem::path folder)
-    : worker_([this, folder = std::move(folder)] { Run(folder); }) {}
+ClipPrefetch::ClipPrefetch(std::filesystem::path folder) {
+#ifdef __EMSCRIPTEN__
+    Run(folder);  // the browser build has no threads: decode now, before any scene asks
+#else
+    worker_ = std::thread([this, folder = std::move(folder)] { Run(folder); });
+#endif
+}
 
-ClipPrefetch::~ClipPrefetch() { worker_.join(); }
+ClipPrefetch::~ClipPrefetch() {
+    if (worker_.joinable()) worker_.join();
+}
 
 void ClipPrefetch::Run(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;

@@ -1,5 +1,6 @@
 #pragma once
-// ClipPrefetch: decodes every WAV file of a folder into the clip cache on a thread of its own,
+// ClipPrefetch: decodes every WAV file of a folder into the clip cache on a thread of its own
+// (at once in the browser build, which has no threads),
 // so the scene that names them later finds them decoded instead of decoding them in its frame.
 // A scene that asks for a clip still being decoded waits for that one clip; a file that does not
 // decode is dropped from the cache and fails, with its error, when the scene loads it.

@@ -7,10 +7,11 @@
 // A routine may await WaitSeconds (game time), WaitRealtime, NextFrame, NextFixedStep,
 // WaitUntil/WaitWhile (a predicate checked once per frame), another Routine (run nested, to its
 // end) or the RoutineHandle of one started elsewhere (until that one ends).
-#include <coroutine>
+#include "platform/compat/Coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <utility>
 
 namespace engine {
 
@@ -80,13 +81,17 @@ namespace detail {
 void Suspend(Routine::Handle h, WaitSpec spec);  // records the wait on the routine's task
 }
 
+// The waits that carry a value have constructors, so WaitSeconds(0.5f) also compiles where the
+// compiler cannot yet initialise an aggregate from parentheses (the web toolchain's clang 14).
 struct WaitSeconds {
+    explicit WaitSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
 struct WaitRealtime {
+    explicit WaitRealtime(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
@@ -103,12 +108,14 @@ struct NextFixedStep {
     void await_resume() const noexcept {}
 };
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;  // checked now, then once per frame after Update
     bool await_ready() const { return predicate(); }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
 struct WaitWhile {
+    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
     bool await_ready() const { return !predicate(); }
     void await_suspend(Routine::Handle h) const;

@@ -15,10 +15,12 @@ namespace engine {
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 bool EnvironmentSet(const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
 }
+#endif
 
 void ClearTarget(SDL_Renderer* renderer) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
@@ -27,7 +29,13 @@ void ClearTarget(SDL_Renderer* renderer) {
 
 }  // namespace
 
-bool Display::DisplayAvailable() { return EnvironmentSet("DISPLAY") || EnvironmentSet("WAYLAND_DISPLAY"); }
+bool Display::DisplayAvailable() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the page's canvas
+#else
+    return EnvironmentSet("DISPLAY") || EnvironmentSet("WAYLAND_DISPLAY");
+#endif
+}
 
 std::unique_ptr<Display> Display::OpenWindow(const WindowSettings& settings) {
     std::unique_ptr<Display> display(new Display());

@@ -1,10 +1,12 @@
 #include "platform/sdk/Platform.h"
 
+#ifndef __EMSCRIPTEN__
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#endif
 
 #include <cctype>
 #include <cerrno>
@@ -17,7 +19,11 @@
 #include "platform/core/Log.h"
 #include "platform/render/RenderModule.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserPage.h"
+#else
 extern char** environ;
+#endif
 
 namespace engine {
 
@@ -25,7 +31,9 @@ namespace {
 
 bool forceOffline = false;
 
+#ifndef __EMSCRIPTEN__
 constexpr const char* UrlHandler = "xdg-open";
+#endif
 
 // Control characters are shown as \xNN so a refused address cannot forge log lines.
 std::string Printable(std::string_view text) {
@@ -78,6 +86,12 @@ bool Platform::OpenURL(std::string_view url) {
         Log::Info("OpenURL " + address + " (headless: no handler started)");
         return true;
     }
+#ifdef __EMSCRIPTEN__
+    if (!BrowserPage::Open(address)) {
+        Log::Error("OpenURL '" + address + "': the browser blocked the new tab");
+        return false;
+    }
+#else
     std::string program = UrlHandler;
     char* argv[] = {program.data(), const_cast<char*>(address.c_str()), nullptr};
     pid_t child = 0;
@@ -91,12 +105,16 @@ bool Platform::OpenURL(std::string_view url) {
         while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
     }).detach();
+#endif
     Log::Info("OpenURL " + address);
     return true;
 }
 
 bool Platform::internetReachable() {
     if (forceOffline) return false;
+#ifdef __EMSCRIPTEN__
+    return BrowserPage::Online();
+#else
     ifaddrs* interfaces = nullptr;
     if (getifaddrs(&interfaces) != 0) {
         Log::Warning(std::string("cannot list network interfaces: ") + std::strerror(errno));
@@ -110,6 +128,7 @@ bool Platform::internetReachable() {
     }
     freeifaddrs(interfaces);
     return reachable;
+#endif
 }
 
 void Platform::SetForceOffline(bool offline) { forceOffline = offline; }

@@ -4,6 +4,24 @@
 
 namespace engine {
 
+namespace {
+// An answer still queued when its SDK is gone must not run: it would reach a dead object.
+void PostWhileAlive(const std::shared_ptr<const bool>& alive, std::function<void()> answer) {
+    Dispatcher::Post([alive = std::weak_ptr<const bool>(alive), answer = std::move(answer)] {
+        if (alive.lock()) answer();
+    });
+}
+}  // namespace
+
+#ifdef __EMSCRIPTEN__
+SdkCallbackThread::SdkCallbackThread() = default;
+
+SdkCallbackThread::~SdkCallbackThread() = default;
+
+void SdkCallbackThread::Deliver(std::vector<std::function<void()>> answers) {
+    for (auto& answer : answers) PostWhileAlive(alive_, std::move(answer));
+}
+#else
 SdkCallbackThread::SdkCallbackThread() : worker_([this](std::stop_token stop) { Run(stop); }) {}
 
 SdkCallbackThread::~SdkCallbackThread() {
@@ -26,15 +44,12 @@ void SdkCallbackThread::Run(std::stop_token stop) {
         std::vector<std::function<void()>> answers;
         answers.swap(waiting_);
         const uint64_t batch = handedOver_;
-        // An answer still queued when its SDK is gone must not run: it would reach a dead object.
-        for (auto& answer : answers) {
-            Dispatcher::Post([alive = std::weak_ptr<const bool>(alive_), answer = std::move(answer)] {
-                if (alive.lock()) answer();
-            });
-        }
+        for (auto& answer : answers) PostWhileAlive(alive_, std::move(answer));
         done_ = batch;
         posted_.notify_all();
     }
 }
+
+#endif
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // The thread on which the simulated SDKs produce their answers, as real SDKs do on threads of
 // their own. Each answer is posted from there to the Dispatcher, so it runs on the main thread
 // at the next frame. Deliver waits until the post is done, which keeps the frame an answer
-// arrives in the same from run to run.
+// arrives in the same from run to run. The web build has no threads: there Deliver posts the
+// answers itself, on the main thread, which lands them on the same frame.
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,12 @@ public:
     SdkCallbackThread& operator=(const SdkCallbackThread&) = delete;
 
     void Deliver(std::vector<std::function<void()>> answers);  // posted in order from the worker; returns once posted
+#ifdef __EMSCRIPTEN__
+    std::thread::id id() const { return std::this_thread::get_id(); }
+
+private:
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);  // posted answers run only while it lives
+#else
     std::thread::id id() const { return worker_.get_id(); }
 
 private:
@@ -34,6 +41,7 @@ private:
     uint64_t done_ = 0;        // batches it has posted
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);  // posted answers run only while it lives
     std::jthread worker_;      // last: starts after the fields it uses
+#endif
 };
 
 }  // namespace engine

@@ -9,6 +9,10 @@
 #include "platform/core/RegularFile.h"
 #include "platform/sdk/RemoteDefaultText.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserTimer.h"
+#endif
+
 namespace engine {
 
 namespace {
@@ -75,6 +79,18 @@ SimulatedRemoteConfig::SimulatedRemoteConfig(const std::optional<std::filesystem
     }
 }
 
+#ifdef __EMSCRIPTEN__
+SimulatedRemoteConfig::~SimulatedRemoteConfig() = default;
+
+void SimulatedRemoteConfig::Later(std::chrono::milliseconds delay, std::function<void()> answer) {
+    std::weak_ptr<bool> alive = alive_;
+    BrowserTimer::After(delay, [alive, answer = std::move(answer)] {
+        Dispatcher::Post([alive, answer] {
+            if (!alive.expired()) answer();
+        });
+    });
+}
+#else
 SimulatedRemoteConfig::~SimulatedRemoteConfig() { workers_.clear(); }
 
 void SimulatedRemoteConfig::Drain() {
@@ -95,6 +111,7 @@ void SimulatedRemoteConfig::Later(std::chrono::milliseconds delay, std::function
         });
     });
 }
+#endif
 
 void SimulatedRemoteConfig::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
     Later(std::chrono::milliseconds(0), [this, done = std::move(done)] { done(dependency_); });

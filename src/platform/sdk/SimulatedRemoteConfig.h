@@ -5,12 +5,15 @@
 //    "fetch": "success" | "throttled" | "error" | "pending" | "cancelled" | "faulted",
 //    "delay": seconds before the fetch answers}
 // Without a file there is no server: the fetch fails as it does offline. Answers wait on a worker
-// thread and reach the game through the dispatcher, as the real service's do.
+// thread and reach the game through the dispatcher, as the real service's do; in the web build,
+// which has no threads, a browser timer on the main thread stands in for the worker.
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
+#ifndef __EMSCRIPTEN__
 #include <thread>
+#endif
 #include <vector>
 
 #include "platform/sdk/RemoteConfig.h"
@@ -27,7 +30,9 @@ public:
     SimulatedRemoteConfig(const SimulatedRemoteConfig&) = delete;
     SimulatedRemoteConfig& operator=(const SimulatedRemoteConfig&) = delete;
 
+#ifndef __EMSCRIPTEN__
     void Drain();  // waits until every answer asked for so far has been posted to the dispatcher
+#endif
 
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) override;
     void SetDefaults(const RemoteDefaults& defaults) override;
@@ -51,7 +56,9 @@ private:
     FetchInfo info_;
 
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // posted answers run only while it lives
+#ifndef __EMSCRIPTEN__
     std::vector<std::jthread> workers_;
+#endif
 };
 
 }  // namespace engine

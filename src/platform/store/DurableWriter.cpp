@@ -18,13 +18,16 @@ std::string Run(const DurableWriter::Job& job) {
 }  // namespace
 
 DurableWriter::DurableWriter(Mode mode, StorageHealth& health) : mode_(mode), health_(health) {
-    if (mode_ == Mode::Thread) thread_ = std::jthread([this](std::stop_token stop) { Loop(stop); });
+    if (mode_ == Mode::Thread) thread_ = std::thread([this] { Loop(); });
 }
 
 DurableWriter::~DurableWriter() {
     Flush();
     if (thread_.joinable()) {
-        thread_.request_stop();
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
         wake_.notify_all();
         thread_.join();
     }
@@ -86,10 +89,10 @@ void DurableWriter::Finish(Entry entry, const std::string& problem) {
     if (!problem.empty() && !superseded) failed_.push_back(std::move(entry));
 }
 
-void DurableWriter::Loop(std::stop_token stop) {
+void DurableWriter::Loop() {
     std::unique_lock lock(mutex_);
-    while (!stop.stop_requested()) {
-        wake_.wait(lock, stop, [this] { return !queue_.empty(); });
+    while (!stopping_) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         Drain(lock);
     }
 }

@@ -18,6 +18,12 @@ namespace engine {
 class DurableWriter {
 public:
     enum class Mode { Thread, Inline };
+    // Off the frame where the platform has threads; the browser build has none.
+#ifdef __EMSCRIPTEN__
+    static constexpr Mode kOffTheFrame = Mode::Inline;
+#else
+    static constexpr Mode kOffTheFrame = Mode::Thread;
+#endif
     using Job = std::function<std::string()>;  // "" once written durably, else the cause
 
     DurableWriter(Mode mode, StorageHealth& health);
@@ -36,17 +42,18 @@ private:
     void Enqueue(Entry entry);  // with the lock held: replaces a waiting job of the same key
     void Drain(std::unique_lock<std::mutex>& lock);  // runs queued jobs until none is left
     void Finish(Entry entry, const std::string& problem);  // with the lock held: the one place after each write
-    void Loop(std::stop_token stop);
+    void Loop();
 
     Mode mode_;
     StorageHealth& health_;
     std::mutex mutex_;
-    std::condition_variable_any wake_;
+    std::condition_variable wake_;
     std::condition_variable idle_;
     std::deque<Entry> queue_;
     std::deque<Entry> failed_;  // waiting for the next try
     bool running_ = false;      // a job is being written right now
-    std::jthread thread_;       // last: it uses everything above
+    bool stopping_ = false;
+    std::thread thread_;        // last: it uses everything above
 };
 
 }  // namespace engine

@@ -14,6 +14,8 @@
 
 #include "platform/core/RegularFile.h"
 
+#include "platform/store/DurableWrites.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -163,6 +165,7 @@ void Files::WriteAtomic(std::string_view relative, std::string_view bytes) const
     FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.get() < 0 || ::fsync(directory.get()) != 0)
         throw FileError("Wrote " + target.string() + " but cannot sync its folder: " + OsError(errno));
+    DurableWrites::Done();
 }
 
 std::string Files::MoveAside(std::string_view relative) const {

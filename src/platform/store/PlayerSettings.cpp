@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "platform/core/Log.h"
+#include "platform/store/DurableWrites.h"
 #include "platform/store/Files.h"
 #include "platform/store/StorageHealth.h"
 
@@ -211,6 +212,7 @@ void PlayerSettings::Run(sqlite3_stmt* statement, const std::string& what,
     // A refused binding leaves its reason as the connection's error message.
     if (!bind(statement) || sqlite3_step(statement) != SQLITE_DONE)
         throw StoreError("Cannot " + what + " in " + file_.string() + ": " + sqlite3_errmsg(database_.get()));
+    DurableWrites::Done();
 }
 
 template <typename T>

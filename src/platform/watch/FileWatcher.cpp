@@ -15,18 +15,27 @@ namespace {
 constexpr uint32_t kChanges = IN_CLOSE_WRITE | IN_MOVED_TO | IN_DELETE;
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// A web page's files are packed into it: nothing can change them, and no system gives notice.
+FileWatcher::FileWatcher() { throw WatchError("cannot watch files: the web build's files never change"); }
+#else
 FileWatcher::FileWatcher() : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
     if (fd_ < 0) throw WatchError(std::string("cannot watch files: ") + std::strerror(errno));
 }
+#endif
 
 FileWatcher::~FileWatcher() { close(fd_); }
 
 void FileWatcher::Watch(const std::filesystem::path& folder) {
     const std::filesystem::path normal = std::filesystem::absolute(folder).lexically_normal();
     if (Watching(normal)) return;
+#ifdef __EMSCRIPTEN__
+    throw WatchError("cannot watch the folder " + normal.string() + ": the web build's files never change");
+#else
     const int wd = inotify_add_watch(fd_, normal.c_str(), kChanges | IN_ONLYDIR);
     if (wd < 0) throw WatchError("cannot watch the folder " + normal.string() + ": " + std::strerror(errno));
     folders_[wd] = normal;
+#endif
 }
 
 bool FileWatcher::Watching(const std::filesystem::path& folder) const {
