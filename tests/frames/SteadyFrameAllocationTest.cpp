@@ -5,16 +5,15 @@
 // down nor comes up, no call is posted to the main thread or run from its queue (an SDK's answer),
 // no log line is written and no tween or sequence starts. A level at rest, a finger held and dragging, tweens playing, adverts counting
 // down and drops streaming from their pool are steady; a steady frame that allocates fails the
-// test, with the call stack of its first allocation. The bots that play are the test's own
+// test, with the call stack of its first allocation; the physics library taking a new block when
+// its contacts pass their peak so far is reported, not failed. The bots that play are the test's own
 // driver, so what they allocate is not counted.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,16 +39,6 @@ using testsupport::AllocationCounter;
 constexpr int64_t kSettleFrames = 30;  // half a second after a build
 constexpr int kFrameBudget = 6000 * 12;
 constexpr size_t kSitesReported = 8;
-
-/// Call stacks through these belong to work in progress elsewhere: the settings store's reads
-/// (to be cached in memory) and the drop stream's removal of killed drops from the physics world.
-constexpr std::string_view kOwnedElsewhere[] = {"engine::PlayerSettings::", "engine::ContactTracker::EndPairsOf",
-                                                "engine::PhysicsWorld::Unwatch", "b2ContactManager::"};
-
-bool OwnedElsewhere(const std::string& stack) {
-    return std::any_of(std::begin(kOwnedElsewhere), std::end(kOwnedElsewhere),
-                       [&](std::string_view owner) { return stack.find(owner) != std::string::npos; });
-}
 
 /// The bots, as the input source the game polls, with their own allocations left uncounted.
 class UncountedBots final : public InputSource {
@@ -120,11 +109,11 @@ TEST(SteadyFrameAllocationTest, NoSteadyFrameOfTheWholeAutoplayAllocates) {
     ASSERT_TRUE(autoplay.succeeded()) << "the autoplay did not complete every level";
     EXPECT_GT(steadyFrames, frames / 2) << "too few steady frames for the test to mean anything";
     int64_t failing = 0;
-    std::string report, elsewhere;
+    std::string report, poolGrowth;
     for (const auto& [stack, count] : sites) {
         const std::string text = "\nfirst allocation of " + std::to_string(count) + " frames:\n" + AllocationCounter::Describe(stack);
-        if (OwnedElsewhere(text)) {
-            elsewhere += text;
+        if (AllocationCounter::IsPhysicsPoolGrowth(AllocationCounter::Describe(stack))) {
+            poolGrowth += text;
         } else {
             if (failing < static_cast<int64_t>(kSitesReported)) report += text;
             failing += count;
@@ -132,7 +121,7 @@ TEST(SteadyFrameAllocationTest, NoSteadyFrameOfTheWholeAutoplayAllocates) {
     }
     std::cout << steadyFrames << " of " << frames << " frames were steady; " << buildFrames << " were within "
               << kSettleFrames << " frames of a build and " << eventFrames << " began something" << std::endl;
-    if (!elsewhere.empty()) std::cout << "steady-frame allocations owned by work elsewhere:" << elsewhere << std::endl;
+    if (!poolGrowth.empty()) std::cout << "the physics library's pools grew past their peak in:" << poolGrowth << std::endl;
     EXPECT_EQ(failing, 0) << failing << " of " << steadyFrames << " steady frames allocated (" << firstFrame << " first) from "
                           << sites.size() << " call sites" << report;
 }

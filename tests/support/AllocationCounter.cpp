@@ -81,6 +81,13 @@ void AllocationCounter::StopRecording() { recording.store(false, std::memory_ord
 bool AllocationCounter::HasRecord() { return recordedDepth != 0; }
 void AllocationCounter::ClearRecord() { recordedDepth = 0; }
 
+bool AllocationCounter::IsPhysicsPoolGrowth(const std::string& described) {
+    // The innermost frame decides: an allocation of ours merely called from a step is ours.
+    const std::string innermost = described.substr(0, described.find('\n'));
+    return innermost.find("b2BlockAllocator::") != std::string::npos || innermost.find("b2ContactManager::") != std::string::npos ||
+           innermost.find("b2BroadPhase::") != std::string::npos;
+}
+
 AllocationCounter::Uncounted::Uncounted() { ++uncounted; }
 AllocationCounter::Uncounted::~Uncounted() { --uncounted; }
 

@@ -20,6 +20,10 @@ public:
     static std::vector<const void*> RecordedAddresses();  // the kept stack's return addresses, innermost first
     static std::string Describe(const std::vector<const void*>& stack);  // one frame a line: function, file and line
     static void ClearRecord();
+    /// Whether a described stack is the physics library taking a new block for its pools: it keeps
+    /// every block it ever made and hands them out again, so it allocates only when its live
+    /// contacts or pairs pass their highest count so far, not at a steady cost.
+    static bool IsPhysicsPoolGrowth(const std::string& described);
 
     /// Allocations made while one lives are not counted: the test's own driver, not the program.
     class Uncounted {

@@ -37,14 +37,23 @@ bool StayHeard(const ContactPair& p) {
 }
 
 // Pairs of one leaving collider; a drop deep in a heap touches about eight, so it never grows in play.
-constexpr size_t kBatchCapacity = 32;
+constexpr size_t kBatchCapacity = 128;
+constexpr size_t kBatchDepths = 4;  // exits handed out inside exits rarely nest deeper
 
 constexpr const char* kTriggerHooks[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
 constexpr const char* kCollisionHooks[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
 
 }  // namespace
 
-ContactTracker::ContactTracker() { events_.reserve(256); }
+ContactTracker::ContactTracker() {
+    events_.reserve(256);
+    inFlight_.reserve(kBatchDepths);
+    // Made up front so that ending a collider's pairs in play finds its list ready.
+    for (size_t depth = 0; depth < kBatchDepths; ++depth) {
+        batches_.push_back(std::make_unique<Batch>());
+        batches_.back()->reserve(kBatchCapacity);
+    }
+}
 
 void ContactTracker::BeginContact(b2Contact* contact) {
     b2Fixture* fa = contact->GetFixtureA();

@@ -16,9 +16,16 @@
 
 namespace engine {
 
+namespace {
+// Room for the watch entries of bodies that come and go in play (a drop stream's pool), so
+// keeping one for reuse does not grow the list in a frame.
+constexpr size_t kSpareWatches = 256;
+}  // namespace
+
 PhysicsWorld::PhysicsWorld(PhysicsSettings settings)
     : settings_(std::move(settings)), filter_(settings_.layers), world_(std::make_unique<b2World>(ToB2(settings_.gravity))) {
     world_->SetContinuousPhysics(settings_.continuousCollision);
+    spareWatches_.reserve(kSpareWatches);
     world_->SetContactFilter(&filter_);
     world_->SetContactListener(&contacts_);
     b2BodyDef ground;
