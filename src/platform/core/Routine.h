@@ -81,12 +81,14 @@ void Suspend(Routine::Handle h, WaitSpec spec);  // records the wait on the rout
 }
 
 struct WaitSeconds {
+    explicit WaitSeconds(float s) : seconds(s) {}  // clang 14 has no parenthesised aggregate initialisation
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
 struct WaitRealtime {
+    explicit WaitRealtime(float s) : seconds(s) {}  // clang 14 has no parenthesised aggregate initialisation
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
