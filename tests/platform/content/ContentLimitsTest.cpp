@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
 #include "ContentFixture.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentLimits.h"
+#include "TempDir.h"
 
 namespace contenttest {
 namespace {
@@ -91,6 +94,26 @@ TEST_F(ContentTest, AFileAtEveryLimitLoads) {
           R"({"name": "R", "children": [)" + NestedChildren(ContentLimits::kObjectDepth - 2) + "]}"}) {
         ContentDocument document = Build(text);
         runtime.DestroyImmediate(*document.root);
+    }
+}
+
+TEST(ContentLimitTemplates, AChainOfTemplatesDeeperThanObjectsMayNestIsRefusedBeforeItIsLoaded) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "prefabs");
+    const int chain = ContentLimits::kObjectDepth + 5;  // t0 holds t1, which holds t2, ...
+    for (int i = 0; i < chain; ++i)
+        std::ofstream(dir.path() / "prefabs" / ("t" + std::to_string(i) + ".json"))
+            << R"({"name": "T", "children": [{"template": "prefabs/t)" << i + 1 << R"("}]})";
+    std::ofstream(dir.path() / "prefabs" / ("t" + std::to_string(chain) + ".json")) << R"({"name": "End"})";
+    Runtime runtime;
+    ContentSystem& content = ContentSystem::Install(runtime, dir.path());
+    try {
+        content.LoadDocument(dir.path() / "prefabs/t0.json");
+        FAIL() << "loaded";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.file(), "prefabs/t40.json");
+        EXPECT_EQ(e.field(), "children[0].template");
+        EXPECT_EQ(e.message(), "templates inside templates more than 40 deep");
     }
 }
 
