@@ -11,9 +11,10 @@
 #include "platform/core/Runtime.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Never destroyed: at exit it would outlive the handle table its objects release into.
     static engine::Runtime& runtime = [] () -> engine::Runtime& {
         RegisterGameTypes();
-        static engine::Runtime made;
+        engine::Runtime& made = *new engine::Runtime;
         engine::ContentSystem::Install(made);
         return made;
     }();
