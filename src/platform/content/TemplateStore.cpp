@@ -25,7 +25,8 @@ Template TemplateStore::Load(std::string_view path) {
     if (loading_.size() >= ContentLimits::kObjectDepth)
         throw ValueError("templates inside templates more than " + std::to_string(ContentLimits::kObjectDepth) + " deep");
     std::filesystem::path file = content_.root() / (name + ".json");
-    if (!std::filesystem::is_regular_file(file)) throw ValueError("missing template file " + name + ".json");
+    std::error_code error;  // a name too long for the file system is missing too, not a raw filesystem_error
+    if (!std::filesystem::is_regular_file(file, error)) throw ValueError("missing template file " + name + ".json");
 
     loading_.push_back(name);
     SceneObject* root = nullptr;

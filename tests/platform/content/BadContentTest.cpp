@@ -82,6 +82,23 @@ INSTANTIATE_TEST_SUITE_P(Files, BadContentTest, ::testing::ValuesIn(kBadFiles),
                              return name;
                          });
 
+TEST_F(ContentTest, APathTooLongForTheFileSystemIsAMissingFile) {
+    const std::string name(300, 'a');  // above the file system's 255 bytes a name
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"name": "Room", "components": [{"type": "Test.Gadget", "note": "notes/)" + name + R"(.txt"}]})",
+         "missing TextAsset file notes/" + name + ".txt"},
+        {R"({"name": "Room", "children": [{"template": "prefabs/)" + name + R"("}]})",
+         "missing template file prefabs/" + name + ".json"}};
+    for (const auto& [text, message] : cases) {
+        try {
+            Build(text);
+            ADD_FAILURE() << "loaded";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.message(), message);
+        }
+    }
+}
+
 TEST_F(ContentTest, TheCheckerReportsEachBadFileOnceAndSkipsOtherFormats) {
     ContentChecker checker(content);
     std::vector<std::filesystem::path> paths{kData, kData / "bad/self.json", kData / "bad/uses_self.json", kData / "nowhere"};
