@@ -1,7 +1,5 @@
 #include "tools/LevelBaker.h"
 
-#include <ranges>
-
 #include "game/toolkit/joints/Buildable.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentSystem.h"
@@ -69,8 +67,9 @@ std::vector<Ref<Component>> LevelBaker::EnterPhysics(SceneObject& root) {
 }
 
 void LevelBaker::LeavePhysics(const std::vector<Ref<Component>>& entered) {
-    for (const Ref<Component>& c : entered | std::views::reverse)
-        if (c) c->OnDisable();
+    // Reverse iterators: clang 14 cannot use libstdc++ 12's std::views::reverse.
+    for (auto c = entered.rbegin(); c != entered.rend(); ++c)
+        if (*c) (*c)->OnDisable();
 }
 
 int LevelBaker::RunCommand(const std::vector<std::string>& files, const std::filesystem::path& contentRoot,

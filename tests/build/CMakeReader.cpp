@@ -123,7 +123,7 @@ CMakeReader::CMakeReader(fs::path root) : root_(fs::absolute(root).lexically_nor
 
 BuildTree CMakeReader::Read() {
     if (!fs::is_directory(root_ / "src")) throw std::runtime_error("no src/ folder under " + root_.string());
-    for (const char* top : {"src", "tests", "bench"})
+    for (const char* top : {"src", "tests", "bench", "fuzz"})
         if (fs::is_directory(root_ / top)) ReadFolder(root_ / top);
     return std::move(tree_);
 }

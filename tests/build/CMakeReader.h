@@ -1,5 +1,5 @@
 #pragma once
-// Reads the CMakeLists under src/, tests/ and bench/ into the targets they declare: names,
+// Reads the CMakeLists under src/, tests/, bench/ and fuzz/ into the targets they declare: names,
 // folders, sources, direct links and include folders. Calls of functions the tree defines (such
 // as the test-program helper) are followed, so their add_executable and links count too.
 #include <filesystem>

@@ -24,7 +24,7 @@ IncludeCheck::IncludeCheck(const BuildTree& tree, std::filesystem::path root)
 
 std::vector<std::string> IncludeCheck::Problems() const {
     std::map<std::string, std::vector<fs::path>> filesOf;
-    for (const char* top : {"src", "tests", "bench"}) {
+    for (const char* top : {"src", "tests", "bench", "fuzz"}) {
         if (!fs::is_directory(root_ / top)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root_ / top)) {
             const std::string extension = entry.path().extension().string();

@@ -2,7 +2,8 @@
 // Compares what each target includes with what it links. Every target must link directly each
 // target whose headers it includes; a target under src/ must also include something of each
 // target it links, so that its links say exactly what it uses. Tests and benchmarks may link
-// for symbols alone (their mains, their support), so only the first rule holds for them.
+// for symbols alone (their mains, their support), as may fuzz targets, so only the first rule
+// holds for them.
 #include <filesystem>
 #include <string>
 #include <vector>

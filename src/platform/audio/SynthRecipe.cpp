@@ -281,7 +281,7 @@ SynthRecipe SynthRecipe::Parse(std::string_view json, const std::string& name) {
     Json root;
     try {
         root = Json::parse(json, nullptr, true, true);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // a syntax error or a number out of range
         throw AudioError(name + ": not valid JSON: " + e.what());
     }
     return RecipeReader(name).Read(root);

@@ -15,7 +15,9 @@ std::shared_ptr<const void> AssetCache::Load(std::type_index type, std::string_v
     const AssetLoaders::Entry* loader = AssetLoaders::Find(type);
     if (!loader) throw ValueError(std::string("no loader is registered for assets of type ") + type.name());
     std::filesystem::path file = root_ / std::string(path);
-    if (!std::filesystem::is_regular_file(file)) throw ValueError("missing " + loader->typeName + " file " + std::string(path));
+    std::error_code error;  // a name too long for the file system is missing too, not a raw filesystem_error
+    if (!std::filesystem::is_regular_file(file, error))
+        throw ValueError("missing " + loader->typeName + " file " + std::string(path));
     std::shared_ptr<const void> value;
     try {
         value = loader->load(file);

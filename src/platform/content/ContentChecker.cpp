@@ -1,6 +1,7 @@
 #include "platform/content/ContentChecker.h"
 
 #include <algorithm>
+#include <exception>
 #include <set>
 #include <string>
 
@@ -62,6 +63,9 @@ std::vector<ContentError> ContentChecker::Check(const std::vector<std::filesyste
                 if (broken) report(ContentError(content_.Label(file), "", "", *broken));
             } catch (const ContentError& e) {
                 report(e);
+            } catch (const std::exception& e) {
+                // Whatever else a file sets off is its error too; the other files still get checked.
+                report(ContentError(content_.Label(file), "", "", e.what()));
             }
         }
     }

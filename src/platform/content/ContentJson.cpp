@@ -1,6 +1,10 @@
 #include "platform/content/ContentJson.h"
 
+#include <optional>
+
 #include "platform/content/ContentError.h"
+#include "platform/content/ContentLimits.h"
+#include "platform/content/JsonDepthCheck.h"
 #include "platform/core/RegularFile.h"
 
 namespace engine::ContentJson {
@@ -21,11 +25,38 @@ std::string Position(std::string_view text, size_t byte) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-// The library's message after its "[json.exception...] parse error at ...: " preamble.
+// The library's message without its "[json.exception...] " and "parse error at ...: " preambles.
 std::string Reason(const std::string& what) {
-    size_t at = what.find(": ");
-    return at == std::string::npos ? what : what.substr(at + 2);
+    std::string reason = what.rfind('[', 0) == 0 && what.find("] ") != std::string::npos ? what.substr(what.find("] ") + 2) : what;
+    if (reason.rfind("parse error", 0) != 0) return reason;
+    size_t at = reason.find(": ");
+    return at == std::string::npos ? reason : reason.substr(at + 2);
 }
+
+// The library's tree builder, keeping where the first error was: a number out of range arrives
+// as an exception without a position otherwise.
+class PositionedParser : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    explicit PositionedParser(Json& result) : json_sax_dom_parser(result, false) {}
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) {
+        // The library points at a token's last character; a number is easier found by its first.
+        position_ = e.id == 406 && position > token.size() ? position + 1 - token.size() : position;
+        id_ = e.id;
+        reason_ = Reason(e.what());
+        return false;
+    }
+    std::optional<std::string> Failure(std::string_view text) const {
+        if (reason_.empty()) return std::nullopt;
+        // 406: a number the library cannot hold (beyond a double's range).
+        const char* what = id_ == 406 ? "number out of range at " : "malformed JSON at ";
+        return what + Position(text, position_) + ": " + reason_;
+    }
+
+private:
+    std::size_t position_ = 0;
+    int id_ = 0;
+    std::string reason_;
+};
 
 bool IsPlainArray(const Json& value) {
     if (!value.is_array()) return false;
@@ -66,11 +97,14 @@ void Write(const Json& value, int indent, std::string& out) {
 }  // namespace
 
 Json Parse(std::string_view text, const std::string& file) {
-    try {
-        return Json::parse(text.begin(), text.end(), nullptr, true, true);
-    } catch (const Json::parse_error& e) {
-        throw ContentError(file, "", "", "malformed JSON at " + Position(text, e.byte) + ": " + Reason(e.what()));
-    }
+    if (std::optional<size_t> deep = JsonDepthCheck::FirstTooDeep(text, ContentLimits::kJsonDepth))
+        throw ContentError(file, "", "", "nested too deep at " + Position(text, *deep + 1) + ": more than " +
+                                             std::to_string(ContentLimits::kJsonDepth) + " arrays and objects inside one another");
+    Json result;
+    PositionedParser parser(result);
+    Json::sax_parse(text.begin(), text.end(), &parser, nlohmann::detail::input_format_t::json, true, true);
+    if (std::optional<std::string> failure = parser.Failure(text)) throw ContentError(file, "", "", *failure);
+    return result;
 }
 
 Json ReadFile(const std::filesystem::path& path, const std::string& file) {

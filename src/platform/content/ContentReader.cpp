@@ -39,7 +39,7 @@ void ContentReader::Fail(const SceneObject* object, const std::string& field, co
 
 ContentDocument ContentReader::Build(const Json& json) {
     try {
-        CreateNode(json, nullptr, "");
+        CreateNode(json, nullptr, "", 1);
         for (const ComponentNode& node : components_) ReadComponentFields(node);
         for (const InstanceNode& node : instances_) ReadOverrides(node);
     } catch (...) {
@@ -53,13 +53,14 @@ ContentDocument ContentReader::Build(const Json& json) {
     return std::move(document_);
 }
 
-SceneObject& ContentReader::CreateNode(const Json& json, SceneObject* parent, const std::string& where) {
+SceneObject& ContentReader::CreateNode(const Json& json, SceneObject* parent, const std::string& where, int depth) {
     if (!json.is_object()) Fail(parent, where, "expected an object, got " + ContentJson::Describe(json));
-    return json.contains("template") ? CreateInstance(json, parent, where) : CreatePlain(json, parent, where);
+    return json.contains("template") ? CreateInstance(json, parent, where, depth) : CreatePlain(json, parent, where, depth);
 }
 
-SceneObject& ContentReader::CreatePlain(const Json& json, SceneObject* parent, const std::string& where) {
+SceneObject& ContentReader::CreatePlain(const Json& json, SceneObject* parent, const std::string& where, int depth) {
     std::string prefix = where.empty() ? "" : where + ".";
+    if (auto problem = tally_.AddObject(depth)) Fail(parent, where, *problem);
     if (!json.contains("name")) Fail(parent, prefix + "name", "an object needs a name");
     if (!json["name"].is_string()) Fail(parent, prefix + "name", "expected a string, got " + ContentJson::Describe(json["name"]));
     Runtime& runtime = content_.runtime();
@@ -82,6 +83,7 @@ SceneObject& ContentReader::CreatePlain(const Json& json, SceneObject* parent, c
             if (!type) Fail(&object, at + ".type", "unknown component type \"" + name + "\"");
             if (!type->isComponent()) Fail(&object, at + ".type", name + " is not a component type");
             if (!type->canCreate()) Fail(&object, at + ".type", name + " cannot be created: it is abstract");
+            if (auto problem = tally_.AddComponent(*type)) Fail(&object, at + ".type", *problem);
             Component& c = type->AddTo(object);
             if (entry.contains("id")) AddId(c, entry["id"], object, at + ".id");
             components_.push_back({&c, type, &entry});
@@ -90,12 +92,12 @@ SceneObject& ContentReader::CreatePlain(const Json& json, SceneObject* parent, c
     if (json.contains("children")) {
         const Json& list = json["children"];
         if (!list.is_array()) Fail(&object, "children", "expected an array, got " + ContentJson::Describe(list));
-        for (size_t i = 0; i < list.size(); ++i) CreateNode(list[i], &object, "children[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < list.size(); ++i) CreateNode(list[i], &object, "children[" + std::to_string(i) + "]", depth + 1);
     }
     return object;
 }
 
-SceneObject& ContentReader::CreateInstance(const Json& json, SceneObject* parent, const std::string& where) {
+SceneObject& ContentReader::CreateInstance(const Json& json, SceneObject* parent, const std::string& where, int depth) {
     std::string field = where.empty() ? "template" : where + ".template";
     if (!json["template"].is_string()) Fail(parent, field, "expected a template path, got " + ContentJson::Describe(json["template"]));
     std::string path = json["template"].get<std::string>();
@@ -108,6 +110,7 @@ SceneObject& ContentReader::CreateInstance(const Json& json, SceneObject* parent
     TreeCopier copier(content_.runtime());
     SceneObject& object = copier.Copy(*source.root(), parent, content_.staging());
     if (!root_) root_ = &object;
+    if (auto problem = tally_.AddCopy(object, depth)) Fail(parent, field, *problem);
     if (json.contains("name")) {
         if (!json["name"].is_string()) Fail(&object, "name", "expected a string, got " + ContentJson::Describe(json["name"]));
         object.SetName(json["name"].get<std::string>());

@@ -6,6 +6,7 @@
 
 #include "platform/content/ContentDocument.h"
 #include "platform/content/ContentJson.h"
+#include "platform/content/ContentTally.h"
 #include "platform/content/ValueContext.h"
 
 namespace engine {
@@ -39,9 +40,10 @@ private:
         std::string path;
     };
 
-    SceneObject& CreateNode(const Json& json, SceneObject* parent, const std::string& where);
-    SceneObject& CreatePlain(const Json& json, SceneObject* parent, const std::string& where);
-    SceneObject& CreateInstance(const Json& json, SceneObject* parent, const std::string& where);
+    // depth: the new object's, the root's being 1
+    SceneObject& CreateNode(const Json& json, SceneObject* parent, const std::string& where, int depth);
+    SceneObject& CreatePlain(const Json& json, SceneObject* parent, const std::string& where, int depth);
+    SceneObject& CreateInstance(const Json& json, SceneObject* parent, const std::string& where, int depth);
     void ReadObjectKeys(SceneObject& object, const Json& json, const char* const* skip);
     void AddId(Object& target, const Json& id, const SceneObject& object, const std::string& field);
     void ReadComponentFields(const ComponentNode& node);
@@ -55,6 +57,7 @@ private:
     std::unordered_map<std::string, Object*> byId_;
     std::vector<ComponentNode> components_;
     std::vector<InstanceNode> instances_;
+    ContentTally tally_;
 };
 
 }  // namespace engine

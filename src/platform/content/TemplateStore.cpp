@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/content/ContentLimits.h"
 #include "platform/content/ContentPath.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/content/ValueError.h"
@@ -19,8 +20,13 @@ Template TemplateStore::Load(std::string_view path) {
         for (auto it = std::find(loading_.begin(), loading_.end(), name); it != loading_.end(); ++it) chain += *it + " -> ";
         throw ValueError("template " + name + " contains itself: " + chain + name);
     }
+    // Each template inside another nests objects one deeper, so a longer chain could never load;
+    // refusing it here keeps the loading recursion as shallow as the objects.
+    if (loading_.size() >= ContentLimits::kObjectDepth)
+        throw ValueError("templates inside templates more than " + std::to_string(ContentLimits::kObjectDepth) + " deep");
     std::filesystem::path file = content_.root() / (name + ".json");
-    if (!std::filesystem::is_regular_file(file)) throw ValueError("missing template file " + name + ".json");
+    std::error_code error;  // a name too long for the file system is missing too, not a raw filesystem_error
+    if (!std::filesystem::is_regular_file(file, error)) throw ValueError("missing template file " + name + ".json");
 
     loading_.push_back(name);
     SceneObject* root = nullptr;

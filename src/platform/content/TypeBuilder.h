@@ -12,12 +12,14 @@
 // std::string, Ref<U> or U* (U an object or component type); its result is ignored.
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 
 #include "platform/content/TypeInfo.h"
 #include "platform/content/ValueCodec.h"
+#include "platform/content/ValueError.h"
 
 namespace engine {
 
@@ -71,7 +73,11 @@ public:
         T& t = *static_cast<T*>(owner);
         V v = get_(t);
         ValueCodec<V>::Read(v, value, context);
-        set_(t, std::move(v));
+        try {
+            set_(t, std::move(v));
+        } catch (const std::invalid_argument& e) {  // a setter refusing the value, such as a zero-size box
+            throw ValueError(e.what());
+        }
     }
     Json Write(const void* owner, const void* baseline, const CopyContext* remap, WriteContext& context) const override {
         return WriteOver(Get(owner), Get(baseline), remap, context);

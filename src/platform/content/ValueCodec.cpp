@@ -29,6 +29,9 @@ std::string Index(size_t i) { return "[" + std::to_string(i) + "]"; }
 
 float Number(const Json& j) {
     if (!j.is_number()) Expected("a number", j);
+    // A double beyond float's range has no float value (the cast is undefined).
+    if (j.is_number_float() && std::fabs(j.get<double>()) > std::numeric_limits<float>::max())
+        throw ValueError(ContentJson::Describe(j) + " is out of range for a number (largest 3.4e38)");
     return j.get<float>();
 }
 

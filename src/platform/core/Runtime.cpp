@@ -297,10 +297,12 @@ void Runtime::DeleteComponent(Component& c) {
 }
 
 void Runtime::DeleteObject(SceneObject& object) {
-    // Unlist every component of the subtree in one pass over the lists.
+    // Unlist every component of the subtree in one pass over the lists, and the subtree's objects
+    // from an open build scope, which would otherwise activate them after they are gone.
     std::vector<Component*> gone;
     object.VisitDepthFirst([&](SceneObject& o) {
         for (auto& c : o.components_) gone.push_back(c.get());
+        if (buildDepth_ > 0) std::erase(built_, &o);
     });
     if (!gone.empty()) {
         std::sort(gone.begin(), gone.end());

@@ -42,7 +42,7 @@ PhysicsLayerTable PhysicsLayerTable::Parse(std::string_view text, const std::str
     json root;
     try {
         root = json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error or a number out of range
         throw PhysicsLayerError(source + ": not valid JSON: " + e.what());
     }
     if (!root.is_object()) throw PhysicsLayerError(source + ": the table must be a JSON object");

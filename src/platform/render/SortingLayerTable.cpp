@@ -22,7 +22,7 @@ std::vector<std::string> SortingLayerTable::Read(const std::filesystem::path& fi
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text, nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax error or a number out of range
         throw RenderError(where + ": not valid JSON: " + e.what());
     }
     if (!json.is_array() || json.empty()) throw RenderError(where + ": expected an array of layer names, back to front");

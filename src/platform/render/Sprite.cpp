@@ -35,7 +35,7 @@ void ApplySettings(const std::filesystem::path& settings, Sprite& sprite) {
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text, nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax error or a number out of range
         throw SettingsError(settings, "", std::string("not valid JSON: ") + e.what());
     }
     if (!json.is_object()) throw SettingsError(settings, "", "expected an object");

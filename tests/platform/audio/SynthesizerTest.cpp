@@ -199,6 +199,7 @@ TEST(SynthRecipeTest, BadRecipesNameTheField) {
         {R"({"seed": 1.5, "layers": []})", "seed: must be a whole number"},
         {R"([1, 2])", "(top): must be the recipe as a JSON object"},
         {R"({"layers": [)", "not valid JSON"},
+        {R"({"gain": 1e309, "layers": []})", "not valid JSON"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);

@@ -40,6 +40,12 @@ const BadFile kBadFiles[] = {
      "missing template file prefabs/absent.json"},
     {"malformed.json", "bad/malformed.json", "", "",
      "malformed JSON at line 4, column 21: syntax error while parsing object key - unexpected '}'; expected string literal"},
+    {"number_overflow.json", "bad/number_overflow.json", "", "",
+     "number out of range at line 2, column 15: number overflow parsing '1e309'"},
+    {"float_overflow.json", "bad/float_overflow.json", "Room/Door", "Test.Door.angle",
+     "1e+39 is out of range for a number (largest 3.4e38)"},
+    {"zero_box.json", "bad/zero_box.json", "Room/Box", "BoxCollider2D.size",
+     "size of engine::BoxCollider2D on Room/Box must be > 0 in x and y, not (0.000000, 1.000000)"},
 };
 
 class BadContentTest : public ContentTest, public ::testing::WithParamInterface<BadFile> {};
@@ -75,6 +81,23 @@ INSTANTIATE_TEST_SUITE_P(Files, BadContentTest, ::testing::ValuesIn(kBadFiles),
                              std::erase(name, '_');
                              return name;
                          });
+
+TEST_F(ContentTest, APathTooLongForTheFileSystemIsAMissingFile) {
+    const std::string name(300, 'a');  // above the file system's 255 bytes a name
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"name": "Room", "components": [{"type": "Test.Gadget", "note": "notes/)" + name + R"(.txt"}]})",
+         "missing TextAsset file notes/" + name + ".txt"},
+        {R"({"name": "Room", "children": [{"template": "prefabs/)" + name + R"("}]})",
+         "missing template file prefabs/" + name + ".json"}};
+    for (const auto& [text, message] : cases) {
+        try {
+            Build(text);
+            ADD_FAILURE() << "loaded";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.message(), message);
+        }
+    }
+}
 
 TEST_F(ContentTest, TheCheckerReportsEachBadFileOnceAndSkipsOtherFormats) {
     ContentChecker checker(content);

@@ -67,6 +67,18 @@ TEST_F(LifecycleTest, BuildScopeDefersAwakeUntilTheTreeIsCompleteDepthFirst) {
                                                "child.Awake", "child.OnEnable"}));
 }
 
+TEST_F(LifecycleTest, AnObjectDestroyedImmediatelyInsideABuildScopeIsForgottenByIt) {
+    {
+        Runtime::BuildScope build(runtime);
+        auto& root = runtime.CreateObject("root");
+        auto& gone = runtime.CreateObject("gone", &root);
+        runtime.CreateObject("inner", &gone);
+        AddRecorder(root, "root");
+        runtime.DestroyImmediate(gone);  // as an authoring builder replacing what it made
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"root.Awake", "root.OnEnable"}));
+}
+
 TEST_F(LifecycleTest, NeverActiveObjectIsAwakenedWhenFirstActivated) {
     auto& o = runtime.CreateObject("o");
     o.SetActive(false);

@@ -93,11 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhysicsLayerTableTest, BadJsonNamesTheFile) {
-    try {
-        PhysicsLayerTable::Parse("{\"layers\": [", "physics_layers.json");
-        FAIL();
-    } catch (const PhysicsLayerError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("physics_layers.json: not valid JSON: ", 0), 0u) << e.what();
+    for (const char* text : {"{\"layers\": [", "{\"layers\": [2e400]}"}) {
+        try {
+            PhysicsLayerTable::Parse(text, "physics_layers.json");
+            ADD_FAILURE() << text;
+        } catch (const PhysicsLayerError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("physics_layers.json: not valid JSON: ", 0), 0u) << e.what();
+        }
     }
 }
 
