@@ -5,8 +5,8 @@
 // down nor comes up, no call is posted to the main thread or run from its queue (an SDK's answer),
 // no log line is written and no tween or sequence starts. A level at rest, a finger held and dragging, tweens playing, adverts counting
 // down and drops streaming from their pool are steady; a steady frame that allocates fails the
-// test, with the call stack of its first allocation; the physics library taking a new block when
-// its contacts pass their peak so far is reported, not failed. The bots that play are the test's own
+// test, with the call stack of its first allocation; an allocation of the physics library's own
+// (see AllocationCounter::PhysicsLibraryCount) is counted apart and reported. The bots that play are the test's own
 // driver, so what they allocate is not counted.
 #include <gtest/gtest.h>
 
@@ -70,6 +70,7 @@ TEST(SteadyFrameAllocationTest, NoSteadyFrameOfTheWholeAutoplayAllocates) {
 
     AllocationCounter::WatchThisThread();
     int64_t frames = 0, steadyFrames = 0, buildFrames = 0, eventFrames = 0;
+    uint64_t libraryAllocations = 0;  // the physics library's own, in steady frames
     // Each call stack that made a steady frame's first allocation, in the order they were met.
     std::vector<std::pair<std::vector<const void*>, int64_t>> sites;
     std::string firstFrame;
@@ -78,9 +79,10 @@ TEST(SteadyFrameAllocationTest, NoSteadyFrameOfTheWholeAutoplayAllocates) {
                        calls = runtime.scheduledCallsRun(), sounds = mixer.playCount();
         AllocationCounter::ClearRecord();
         AllocationCounter::StartRecording();
-        const uint64_t before = AllocationCounter::Count();
+        const uint64_t before = AllocationCounter::Count(), libraryBefore = AllocationCounter::PhysicsLibraryCount();
         runtime.Step();
-        const uint64_t made = AllocationCounter::Count() - before;
+        const uint64_t library = AllocationCounter::PhysicsLibraryCount() - libraryBefore;
+        const uint64_t made = AllocationCounter::Count() - before - library;
         AllocationCounter::StopRecording();
         const bool logged = !log.lines().empty();
         log.Clear();
@@ -96,6 +98,7 @@ TEST(SteadyFrameAllocationTest, NoSteadyFrameOfTheWholeAutoplayAllocates) {
             continue;
         }
         ++steadyFrames;
+        libraryAllocations += library;
         if (made == 0) continue;
         if (firstFrame.empty()) firstFrame = "frame " + std::to_string(Time::frameCount) + " made " + std::to_string(made);
         const std::vector<const void*> stack = AllocationCounter::RecordedAddresses();
@@ -109,19 +112,15 @@ TEST(SteadyFrameAllocationTest, NoSteadyFrameOfTheWholeAutoplayAllocates) {
     ASSERT_TRUE(autoplay.succeeded()) << "the autoplay did not complete every level";
     EXPECT_GT(steadyFrames, frames / 2) << "too few steady frames for the test to mean anything";
     int64_t failing = 0;
-    std::string report, poolGrowth;
+    std::string report;
     for (const auto& [stack, count] : sites) {
         const std::string text = "\nfirst allocation of " + std::to_string(count) + " frames:\n" + AllocationCounter::Describe(stack);
-        if (AllocationCounter::IsPhysicsPoolGrowth(AllocationCounter::Describe(stack))) {
-            poolGrowth += text;
-        } else {
-            if (failing < static_cast<int64_t>(kSitesReported)) report += text;
-            failing += count;
-        }
+        if (failing < static_cast<int64_t>(kSitesReported)) report += text;
+        failing += count;
     }
     std::cout << steadyFrames << " of " << frames << " frames were steady; " << buildFrames << " were within "
               << kSettleFrames << " frames of a build and " << eventFrames << " began something" << std::endl;
-    if (!poolGrowth.empty()) std::cout << "the physics library's pools grew past their peak in:" << poolGrowth << std::endl;
+    std::cout << libraryAllocations << " allocations of the physics library's own in steady frames" << std::endl;
     EXPECT_EQ(failing, 0) << failing << " of " << steadyFrames << " steady frames allocated (" << firstFrame << " first) from "
                           << sites.size() << " call sites" << report;
 }

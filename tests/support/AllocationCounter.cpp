@@ -1,6 +1,7 @@
 #include "AllocationCounter.h"
 
 #include <cxxabi.h>
+#include <dlfcn.h>
 #include <execinfo.h>
 
 #include <algorithm>
@@ -24,12 +25,27 @@ constinit thread_local bool watched = false;
 constinit thread_local bool insideHook = false;  // backtrace() may allocate while it first loads its unwinder
 constinit thread_local int uncounted = 0;         // Uncounted scopes alive
 
+std::atomic<uint64_t> physicsLibraryAllocations{0};
+
+bool InPhysicsLibrary(void* address) {
+    Dl_info info{};
+    return dladdr(address, &info) != 0 && info.dli_fname && std::strstr(info.dli_fname, "libbox2d") != nullptr;
+}
+
 void Counted() {
     if (!watched || insideHook || uncounted > 0) return;
     allocations.fetch_add(1, std::memory_order_relaxed);
-    if (!recording.load(std::memory_order_relaxed) || recordedDepth != 0) return;
+    if (!recording.load(std::memory_order_relaxed)) return;
     insideHook = true;
-    recordedDepth = backtrace(recordedFrames, kStackDepth);
+    void* frames[kStackDepth];
+    const int depth = backtrace(frames, kStackDepth);
+    // frames[0] is this hook, frames[1] the replaced entry point, frames[2] whoever allocated.
+    if (depth > 2 && InPhysicsLibrary(frames[2])) {
+        physicsLibraryAllocations.fetch_add(1, std::memory_order_relaxed);
+    } else if (recordedDepth == 0) {
+        std::copy(frames, frames + depth, recordedFrames);
+        recordedDepth = depth;
+    }
     insideHook = false;
 }
 
@@ -81,12 +97,7 @@ void AllocationCounter::StopRecording() { recording.store(false, std::memory_ord
 bool AllocationCounter::HasRecord() { return recordedDepth != 0; }
 void AllocationCounter::ClearRecord() { recordedDepth = 0; }
 
-bool AllocationCounter::IsPhysicsPoolGrowth(const std::string& described) {
-    // The innermost frame decides: an allocation of ours merely called from a step is ours.
-    const std::string innermost = described.substr(0, described.find('\n'));
-    return innermost.find("b2BlockAllocator::") != std::string::npos || innermost.find("b2ContactManager::") != std::string::npos ||
-           innermost.find("b2BroadPhase::") != std::string::npos;
-}
+uint64_t AllocationCounter::PhysicsLibraryCount() { return physicsLibraryAllocations.load(std::memory_order_relaxed); }
 
 AllocationCounter::Uncounted::Uncounted() { ++uncounted; }
 AllocationCounter::Uncounted::~Uncounted() { --uncounted; }

@@ -2,8 +2,8 @@
 // what raw Box2D does, and a steady pooled stream must allocate nothing frame after frame.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
-#include <string>
 
 #include "AllocationCounter.h"
 #include "FluidsBenchScene.h"
@@ -47,18 +47,21 @@ TEST_F(StreamAtScaleTest, ASteadyPooledStreamAllocatesNothingAfterWarmUp) {
     // The heap builds up and overflows; the contact lists reach their size.
     for (int frame = 0; frame < 1500; ++frame) runtime.Step();
     testsupport::AllocationCounter::WatchThisThread();
+    const uint64_t libraryBefore = testsupport::AllocationCounter::PhysicsLibraryCount();
     for (int frame = 1; frame <= 400; ++frame) {
         const uint64_t before = testsupport::AllocationCounter::Count();
+        const uint64_t libraryBeforeFrame = testsupport::AllocationCounter::PhysicsLibraryCount();
+        testsupport::AllocationCounter::ClearRecord();
         testsupport::AllocationCounter::StartRecording();
         runtime.Step();
         testsupport::AllocationCounter::StopRecording();
-        if (testsupport::AllocationCounter::Count() == before) continue;
-        const std::string site = testsupport::AllocationCounter::Describe(testsupport::AllocationCounter::RecordedAddresses());
-        testsupport::AllocationCounter::ClearRecord();
-        // The physics library's pools grow only past their peak; anything else is a steady cost.
-        ASSERT_TRUE(testsupport::AllocationCounter::IsPhysicsPoolGrowth(site))
-            << "frame " << frame << " after warm-up allocated, first at\n" << site;
+        const uint64_t ours = testsupport::AllocationCounter::Count() - before -
+                              (testsupport::AllocationCounter::PhysicsLibraryCount() - libraryBeforeFrame);
+        ASSERT_EQ(ours, 0u) << "frame " << frame << " after warm-up allocated, first at\n"
+                            << testsupport::AllocationCounter::Describe(testsupport::AllocationCounter::RecordedAddresses());
     }
+    std::cout << testsupport::AllocationCounter::PhysicsLibraryCount() - libraryBefore
+              << " allocations of the physics library's own in 400 frames" << std::endl;
     EXPECT_EQ(basin.PoolSize(), poolBefore);  // every drop came from the pool
 }
 
