@@ -80,6 +80,17 @@ TEST_F(StreamTest, QuickTapsStartOneBurst) {
     EXPECT_TRUE(emitter.peeing);
 }
 
+TEST_F(StreamTest, AnEmitterSwitchedOffMidBurstTakesTheNextTapWhenItIsBack) {
+    emitter._tap();
+    Frames(2);
+    emitter.sceneObject().SetActive(false);  // its burst stops with it
+    emitter.sceneObject().SetActive(true);
+    EXPECT_FALSE(emitter.peeing);
+    emitter._tap();
+    EXPECT_EQ(started, 2);
+    EXPECT_EQ(emitter.currentRound, 2);
+}
+
 TEST_F(StreamTest, TheLastBurstEndsWithOutAndAFourthTapDoesNothing) {
     emitter.dropPerCount = -PeeEngine::kDropCountSpread;  // every burst ends at once
     for (int tap = 0; tap < 4; ++tap) emitter._tap();

@@ -12,6 +12,8 @@ void PeeEngine::_tap() {
     StartRoutine(Burst());
 }
 
+void PeeEngine::OnDisable() { peeing = false; }
+
 Routine PeeEngine::Burst() {
     peeing = true;
     int n = dropPerCount + Random::Range(-kDropCountSpread, kDropCountSpread + 1);

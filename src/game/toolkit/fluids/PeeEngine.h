@@ -30,6 +30,7 @@ public:
     bool peeing = false;                                 // a burst is running
 
     void _tap();                 // starts the next burst unless one runs or none is left
+    void OnDisable() override;   // a burst dies with its routine; the bursts left stay tappable
     engine::Rigidbody2D* Spawn();  // one drop at the nozzle; none without a template or a nozzle
 
     const std::vector<engine::Ref<engine::Rigidbody2D>>& drops() const { return drops_; }  // every drop made
