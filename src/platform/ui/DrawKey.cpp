@@ -1,6 +1,6 @@
 #include "platform/ui/DrawKey.h"
 
-#include <bit>
+#include <cstring>
 
 namespace engine {
 
@@ -13,7 +13,11 @@ DrawKey& DrawKey::Add(uint64_t bits) {
     return *this;
 }
 
-DrawKey& DrawKey::Add(float value) { return Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(value))); }
+DrawKey& DrawKey::Add(float value) {
+    uint32_t bits;  // memcpy, not std::bit_cast: the web toolchain's library has none
+    std::memcpy(&bits, &value, sizeof bits);
+    return Add(static_cast<uint64_t>(bits));
+}
 
 DrawKey& DrawKey::Add(std::string_view text) {
     Add(static_cast<uint64_t>(text.size()));
