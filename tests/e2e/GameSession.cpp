@@ -10,8 +10,10 @@ namespace e2e {
 namespace {
 
 constexpr Size kScreen{1280, 1280};  // room for the largest window the test asks for
-constexpr auto kWindowTimeout = std::chrono::seconds(20);
-constexpr auto kStateTimeout = std::chrono::seconds(20);
+// Generous: a sanitizer build on a machine busy with the rest of the suite starts several times
+// slower (its window once took over 20 s); a healthy run never comes near, and waits poll.
+constexpr auto kWindowTimeout = std::chrono::seconds(60);
+constexpr auto kStateTimeout = std::chrono::seconds(60);
 constexpr int kDragSteps = 30;
 constexpr const char* kTitle = "Pull & Pour";
 
