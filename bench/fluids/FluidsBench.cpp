@@ -28,15 +28,13 @@ constexpr int kWarmupFrames = 1500; // the heap builds up and overflows; the poo
 constexpr int kFrames = 600;        // 12 s of steady pouring
 constexpr float kStep = 0.02f;
 
+// Our allocations after the warm-up; the physics library's own are counted apart.
 class AllocationWindow {
 public:
-    AllocationWindow() : start_(benchalloc::AllocationCount()) {}
-    void Report(benchmark::State& state) const {
-        state.counters["allocs_after_warmup"] = static_cast<double>(benchalloc::AllocationCount() - start_);
-    }
+    void Report(benchmark::State& state) const { state.counters["allocs_after_warmup"] = static_cast<double>(window_.Ours()); }
 
 private:
-    uint64_t start_;
+    testsupport::AllocationCounter::Window window_;
 };
 
 void BM_Box2D(benchmark::State& state) {

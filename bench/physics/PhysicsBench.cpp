@@ -5,7 +5,9 @@
 // counted is ours. The paired runs step both builds frame by frame in turn and give their ratio.
 #include <benchmark/benchmark.h>
 
+
 #include <memory>
+#include <optional>
 
 #include "AllocationCounter.h"
 #include "PairedFrames.h"
@@ -27,18 +29,18 @@ benchscenes::BenchScene SceneOf(int index) {
     }
 }
 
-/// Counts the allocations of the frames after the warm-up.
+/// Counts our allocations of the frames after the warm-up; the physics library's own apart.
 class AllocationWindow {
 public:
     void Frame(int frame) {
-        if (frame == kWarmupFrames) start_ = benchalloc::AllocationCount();
+        if (frame == kWarmupFrames) window_.emplace();
     }
     void Report(benchmark::State& state) const {
-        state.counters["allocs_after_warmup"] = static_cast<double>(benchalloc::AllocationCount() - start_);
+        state.counters["allocs_after_warmup"] = window_ ? static_cast<double>(window_->Ours()) : 0.0;
     }
 
 private:
-    uint64_t start_ = 0;
+    std::optional<testsupport::AllocationCounter::Window> window_;
 };
 
 /// The scene in a Box2D world of its own, as PhysicsWorld makes it: gravity, no continuous collision.

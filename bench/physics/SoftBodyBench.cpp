@@ -3,9 +3,11 @@
 // counted by the replaced operator new; a steady frame should make none.
 #include <benchmark/benchmark.h>
 
+
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "AllocationCounter.h"
@@ -44,9 +46,9 @@ void BM_RingSkinUpdate(benchmark::State& state) {
         }
     }
     skin->UpdateOutline();
-    const uint64_t start = benchalloc::AllocationCount();
+    const testsupport::AllocationCounter::Window window;
     for (auto _ : state) skin->UpdateOutline();
-    state.counters["allocs"] = static_cast<double>(benchalloc::AllocationCount() - start);
+    state.counters["allocs"] = static_cast<double>(window.Ours());
 }
 
 void BM_SoftLevelFrame(benchmark::State& state, const char* file, const char* playScene) {
@@ -59,12 +61,12 @@ void BM_SoftLevelFrame(benchmark::State& state, const char* file, const char* pl
     runtime.RunFrames(1);
     for (size_t i = 0; i < level.childCount(); ++i) level.GetChild(i)->SetActive(level.GetChild(i)->name() == playScene);
     int frame = 0;
-    uint64_t start = 0;
+    std::optional<testsupport::AllocationCounter::Window> window;
     for (auto _ : state) {
-        if (frame++ == kWarmupFrames) start = benchalloc::AllocationCount();
+        if (frame++ == kWarmupFrames) window.emplace();
         runtime.Step();
     }
-    state.counters["allocs_after_warmup"] = static_cast<double>(benchalloc::AllocationCount() - start);
+    state.counters["allocs_after_warmup"] = window ? static_cast<double>(window->Ours()) : 0.0;
 }
 
 }  // namespace

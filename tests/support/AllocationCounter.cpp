@@ -99,6 +99,17 @@ void AllocationCounter::ClearRecord() { recordedDepth = 0; }
 
 uint64_t AllocationCounter::PhysicsLibraryCount() { return physicsLibraryAllocations.load(std::memory_order_relaxed); }
 
+AllocationCounter::Window::Window() {
+    WatchThisThread();
+    StartRecording();
+    start_ = Count();
+    libraryStart_ = PhysicsLibraryCount();
+}
+
+AllocationCounter::Window::~Window() { StopRecording(); }
+
+uint64_t AllocationCounter::Window::Ours() const { return (Count() - start_) - (PhysicsLibraryCount() - libraryStart_); }
+
 AllocationCounter::Uncounted::Uncounted() { ++uncounted; }
 AllocationCounter::Uncounted::~Uncounted() { --uncounted; }
 

@@ -26,6 +26,21 @@ public:
     /// every step once about a thousand bodies touch in one heap. Neither is ours to change.
     static uint64_t PhysicsLibraryCount();
 
+    /// The calling thread's allocations of ours from its making on, the physics library's own
+    /// apart; it records while it lives.
+    class Window {
+    public:
+        Window();
+        ~Window();
+        Window(const Window&) = delete;
+        Window& operator=(const Window&) = delete;
+        uint64_t Ours() const;
+
+    private:
+        uint64_t start_;
+        uint64_t libraryStart_;
+    };
+
     /// Allocations made while one lives are not counted: the test's own driver, not the program.
     class Uncounted {
     public:
