@@ -233,9 +233,12 @@ bool AutoPlay::DeclineOverlay(GamePlay& play) {
 void AutoPlay::CompleteLevel() {
     GamePlay& play = *GamePlay::instance();
     // A level opened away from the progress counter (--level) completes without moving it. The
-    // record is written off the frame, so the check waits for that write; where nothing can be
-    // saved (a full disk, a read-only folder) the progress kept in memory is checked instead.
+    // record is written off the frame, so the check waits for that write (the game itself never
+    // does: the wait is kept apart from the frame's own time); where nothing can be saved (a full
+    // disk, a read-only folder) the progress kept in memory is checked instead.
+    const auto flushBegan = engine::FrameTimeRecord::Clock::now();
     SaveLoadSystem::Flush();
+    Runtime::Current().Waited(engine::FrameTimeRecord::Clock::now() - flushBegan);
     GameManager* manager = GameManager::instance();
     std::optional<UserData> saved = engine::StorageHealth::Process().failures() > 0 && manager
                                         ? std::optional<UserData>(manager->userData)

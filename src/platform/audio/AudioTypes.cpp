@@ -3,6 +3,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/AssetLoaders.h"
+#include "platform/content/AssetPrefetchers.h"
 #include "platform/PlatformTypes.h"
 #include "platform/content/TypeRegistration.h"
 
@@ -28,4 +29,5 @@ using namespace engine;
 void engine::RegisterAudioTypes() {
     RegisterType<AudioSource, Behaviour>("AudioSource");
     RegisterAsset<AudioClip>("AudioClip", &AudioClip::Load);
+    AssetPrefetchers::Add(".wav", [](const std::filesystem::path& file) { AudioClip::Load(file); });  // its cache is shared
 }

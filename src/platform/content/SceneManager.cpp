@@ -1,6 +1,5 @@
 #include "platform/content/SceneManager.h"
 
-#include <algorithm>
 #include <cassert>
 
 #include "platform/content/ContentSystem.h"
@@ -9,21 +8,6 @@
 #include "platform/core/Runtime.h"
 
 namespace engine {
-
-namespace {
-
-// Templates a file names directly; the ones they name are loaded with them.
-void CollectTemplates(const Json& json, std::vector<std::string>& found) {
-    auto add = [&](std::string path) {
-        if (std::find(found.begin(), found.end(), path) == found.end()) found.push_back(std::move(path));
-    };
-    if (json.is_string() && json.get<std::string>().rfind("template:", 0) == 0) add(json.get<std::string>().substr(9));
-    if (json.is_object() && json.contains("template") && json["template"].is_string()) add(json["template"].get<std::string>());
-    if (json.is_structured())
-        for (const Json& part : json) CollectTemplates(part, found);
-}
-
-}  // namespace
 
 SceneManager& SceneManager::Current() {
     auto* scenes = Runtime::Current().FindModule<SceneManager>();
@@ -52,7 +36,9 @@ void SceneManager::LoadSceneFile(const std::filesystem::path& file) {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     CancelWaiting();
     auto operation = std::make_shared<AsyncOperation>();
-    async_ = AsyncLoad{operation, SceneFile(buildIndex), buildIndex, std::nullopt, {}, 0, nullptr};
+    std::filesystem::path file = SceneFile(buildIndex);
+    auto files = std::make_unique<ScenePrefetch>(ScenePrefetch::kOffTheFrame, content_.root(), file, content_.Label(file));
+    async_ = AsyncLoad{operation, file, buildIndex, std::move(files), nullptr, 0, nullptr};
     return operation;
 }
 
@@ -78,20 +64,32 @@ void SceneManager::FinishFrame() {
 }
 
 void SceneManager::Advance(AsyncLoad& load) {
-    // Steps: read the file, each template it names, build, switch.
-    auto steps = [&] { return static_cast<float>(load.templates.size() + 3); };
+    // Steps: read the file, each template it names, build, switch. A step whose files are not
+    // read yet waits for a later frame, or with a fixed clock for the reader.
+    Runtime& runtime = content_.runtime();
+    const bool wait = runtime.fixedClock();
+    ScenePrefetch::Clock::duration waited{};
+    auto steps = [&] { return static_cast<float>(load.files->named().size() + 3); };
     try {
         if (!load.json) {
-            load.json = ContentJson::ReadFile(load.file, content_.Label(load.file));
-            CollectTemplates(*load.json, load.templates);
-            load.operation->Advance(1 / steps());
+            load.json = load.files->Scene(wait, waited);
+            runtime.Waited(waited);
+            if (load.json) load.operation->Advance(1 / steps());
             return;
         }
-        if (load.loaded < load.templates.size()) {
-            try {
-                content_.templates().Load(load.templates[load.loaded]);
-            } catch (const ValueError&) {
-                // A bad name: building the file reports it with the object and field that use it.
+        if (load.loaded < load.files->named().size()) {
+            const std::vector<ScenePrefetch::Part>* group = load.files->Group(load.loaded, wait, waited);
+            runtime.Waited(waited);
+            if (!group) return;
+            for (const ScenePrefetch::Part& part : *group) {
+                try {
+                    if (part.json)
+                        content_.templates().Load(part.path, *part.json);
+                    else
+                        content_.templates().Load(part.path);
+                } catch (const ValueError&) {
+                    // A bad name: building the file reports it with the object and field that use it.
+                }
             }
             ++load.loaded;
             load.operation->Advance((1 + load.loaded) / steps());

@@ -16,6 +16,7 @@
 
 #include "platform/content/AsyncOperation.h"
 #include "platform/content/ContentJson.h"
+#include "platform/content/ScenePrefetch.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RuntimeModule.h"
 
@@ -34,9 +35,10 @@ public:
     /// the switch happens at the end of the frame. A later load replaces a waiting one.
     void LoadScene(int buildIndex);
     void LoadSceneFile(const std::filesystem::path& file);  // the same for any scene file; build index -1
-    /// Reads, loads the file's templates and builds over the ends of the following frames, one
-    /// step per frame; the switch and the completion come on a later frame than the call. A bad
-    /// file ends it with an error (also logged) and the current scene stays.
+    /// Reads the file and its templates away from the frame (ScenePrefetch), then over the ends
+    /// of the following frames builds each template the file names, the file, and switches, one
+    /// step per frame once its files are read; the switch and the completion come on a later
+    /// frame than the call. A bad file ends it with an error (also logged) and the current scene stays.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
     Scene& GetActiveScene() const;
 
@@ -52,9 +54,9 @@ private:
         std::shared_ptr<AsyncOperation> operation;
         std::filesystem::path file;
         int buildIndex;
-        std::optional<Json> json;
-        std::vector<std::string> templates;  // named by the file, loaded one per frame
-        size_t loaded = 0;
+        std::unique_ptr<ScenePrefetch> files;
+        const Json* json = nullptr;  // the file's, once read
+        size_t loaded = 0;           // templates of files->named() loaded, one per frame
         Ref<SceneObject> built;
     };
 

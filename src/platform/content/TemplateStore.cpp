@@ -13,8 +13,23 @@ namespace engine {
 
 Template TemplateStore::Load(std::string_view path) {
     if (auto it = loaded_.find(path); it != loaded_.end() && it->second) return it->second;
-    ContentPath::Check(path);
     std::string name(path);
+    CheckLoadable(name);
+    std::filesystem::path file = content_.root() / (name + ".json");
+    std::error_code error;  // a name too long for the file system is missing too, not a raw filesystem_error
+    if (!std::filesystem::is_regular_file(file, error)) throw ValueError("missing template file " + name + ".json");
+    return Build(name, ContentJson::ReadFile(file, name + ".json"));
+}
+
+Template TemplateStore::Load(std::string_view path, const Json& json) {
+    if (auto it = loaded_.find(path); it != loaded_.end() && it->second) return it->second;
+    std::string name(path);
+    CheckLoadable(name);
+    return Build(name, json);
+}
+
+void TemplateStore::CheckLoadable(const std::string& name) const {
+    ContentPath::Check(name);
     if (std::find(loading_.begin(), loading_.end(), name) != loading_.end()) {
         std::string chain;
         for (auto it = std::find(loading_.begin(), loading_.end(), name); it != loading_.end(); ++it) chain += *it + " -> ";
@@ -24,14 +39,13 @@ Template TemplateStore::Load(std::string_view path) {
     // refusing it here keeps the loading recursion as shallow as the objects.
     if (loading_.size() >= ContentLimits::kObjectDepth)
         throw ValueError("templates inside templates more than " + std::to_string(ContentLimits::kObjectDepth) + " deep");
-    std::filesystem::path file = content_.root() / (name + ".json");
-    std::error_code error;  // a name too long for the file system is missing too, not a raw filesystem_error
-    if (!std::filesystem::is_regular_file(file, error)) throw ValueError("missing template file " + name + ".json");
+}
 
+Template TemplateStore::Build(const std::string& name, const Json& json) {
     loading_.push_back(name);
     SceneObject* root = nullptr;
     try {
-        root = content_.BuildStaged(ContentJson::ReadFile(file, name + ".json"), name + ".json").root.get();
+        root = content_.BuildStaged(json, name + ".json").root.get();
     } catch (...) {
         loading_.pop_back();
         throw;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/content/ContentJson.h"
 #include "platform/content/Template.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ public:
     /// leaving the root, a missing file or a template that contains itself (directly or through
     /// others), and ContentError for an error inside the file.
     Template Load(std::string_view path);
+    /// The same from the file's JSON, already read (ScenePrefetch); built only when not loaded yet.
+    Template Load(std::string_view path, const Json& json);
     bool Contains(const SceneObject& object) const;  // an object of the store (IsPrefab)
     std::string PathOf(const SceneObject& root) const;  // the path of a template's root; empty for any other object
     size_t size() const { return loaded_.size(); }
@@ -35,6 +38,9 @@ public:
     void PutBack(std::string_view path, const Template& old);
 
 private:
+    void CheckLoadable(const std::string& name) const;  // throws ValueError for a path or a chain that cannot load
+    Template Build(const std::string& name, const Json& json);
+
     ContentSystem& content_;
     Scene& scene_;
     std::map<std::string, Template, std::less<>> loaded_;

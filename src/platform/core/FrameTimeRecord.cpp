@@ -42,27 +42,35 @@ void FrameTimeRecord::BeginFrame(int64_t number) {
     current_ = Frame{};
     current_.number = number;
     frameBegan_ = lastMark_ = Clock::now();
+    stageWait_ = 0;
 }
 
 void FrameTimeRecord::EndStage(FrameStage stage) {
     const Clock::time_point now = Clock::now();
-    current_.stageSeconds[static_cast<size_t>(stage)] += Seconds(now - lastMark_);
+    current_.stageSeconds[static_cast<size_t>(stage)] += Seconds(now - lastMark_) - stageWait_;
     lastMark_ = now;
+    stageWait_ = 0;
 }
 
-void FrameTimeRecord::EndModuleCall(const RuntimeModule& module, FrameStage stage, Clock::time_point began) {
-    const double seconds = Seconds(Clock::now() - began);
+void FrameTimeRecord::EndModuleCall(const RuntimeModule& module, FrameStage stage, const ModuleCall& call) {
+    const double seconds = Seconds(Clock::now() - call.began) - (current_.waitSeconds - call.waitedBefore);
     if (seconds <= current_.slowestModuleSeconds) return;
     current_.slowestModule = &module;
     current_.slowestModuleStage = stage;
     current_.slowestModuleSeconds = seconds;
 }
 
+void FrameTimeRecord::Waited(Clock::duration blocked) {
+    current_.waitSeconds += Seconds(blocked);
+    stageWait_ += Seconds(blocked);
+}
+
 void FrameTimeRecord::EndFrame() {
-    current_.seconds = Seconds(Clock::now() - frameBegan_);
+    current_.seconds = Seconds(Clock::now() - frameBegan_) - current_.waitSeconds;
     ++frames_;
     totalSeconds_ += current_.seconds;
     if (current_.seconds > worst_.seconds) worst_ = current_;
+    if (current_.waitSeconds > longestWait_.waitSeconds) longestWait_ = current_;
 }
 
 std::string FrameTimeRecord::DescribeWorst() const {
@@ -77,6 +85,7 @@ std::string FrameTimeRecord::DescribeWorst() const {
     if (worst_.slowestModule)
         text += "; slowest call " + TypeName(*worst_.slowestModule) + " in " +
                 FrameStageName(worst_.slowestModuleStage) + " " + Milliseconds(worst_.slowestModuleSeconds);
+    if (worst_.waitSeconds > 0) text += "; waited " + Milliseconds(worst_.waitSeconds) + " for other threads";
     return text + ")";
 }
 

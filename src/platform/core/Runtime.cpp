@@ -21,7 +21,7 @@ Runtime* current = nullptr;
 template <class F>
 void Runtime::CallModules(FrameStage stage, F&& call) {
     for (auto& m : modules_) {
-        const FrameTimeRecord::Clock::time_point began = FrameTimeRecord::Clock::now();
+        const FrameTimeRecord::ModuleCall began = frameTimes_.BeginModuleCall();
         call(*m);
         frameTimes_.EndModuleCall(*m, stage, began);
     }

@@ -78,6 +78,11 @@ public:
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     const FrameTimeRecord& frameTimes() const { return frameTimes_; }  // wall time of the frames so far
+    /// Frames of a fixed length (headless, tests) stand for their time whatever the wall clock
+    /// did, and runs repeat exactly: a frame that needs work of another thread waits for it
+    /// (recording the wait with Waited). With the wall clock it looks again on a later frame.
+    bool fixedClock() const { return clock_->fixed(); }
+    void Waited(FrameTimeRecord::Clock::duration blocked) { frameTimes_.Waited(blocked); }
     /// The last frame in which an object or a component was created, started or destroyed, or a
     /// loaded scene went live: frames soon after it may allocate.
     int64_t lastBuildFrame() const { return lastBuildFrame_; }

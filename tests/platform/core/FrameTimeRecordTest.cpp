@@ -4,6 +4,7 @@
 
 #include <numeric>
 #include <string>
+#include <thread>
 
 #include "platform/core/Runtime.h"
 
@@ -29,6 +30,32 @@ TEST(FrameTimeRecordTest, KeepsTheWorstFrameWithItsStagesAndSlowestModuleCall) {
     const std::string text = times.DescribeWorst();
     EXPECT_EQ(text.rfind("worst frame " + std::to_string(worst.number) + ": ", 0), 0u) << text;
     EXPECT_NE(text.find("Idle in "), std::string::npos) << text;
+}
+
+// A module that blocks on another thread's work and says so, as a fixed-clock scene load does.
+struct Joiner : RuntimeModule {
+    void FinishFrame() override {
+        const auto began = FrameTimeRecord::Clock::now();
+        std::thread([] {
+            const auto end = FrameTimeRecord::Clock::now() + std::chrono::milliseconds(20);
+            while (FrameTimeRecord::Clock::now() < end) {
+            }
+        }).join();
+        Runtime::Current().Waited(FrameTimeRecord::Clock::now() - began);
+    }
+};
+
+TEST(FrameTimeRecordTest, TimeBlockedOnAnotherThreadIsKeptApartFromTheFramesOwn) {
+    Runtime runtime;
+    runtime.AddModule<Joiner>();
+    runtime.RunFrames(2);
+    const FrameTimeRecord::Frame& waited = runtime.frameTimes().longestWait();
+    EXPECT_GE(waited.number, 1);
+    EXPECT_GE(waited.waitSeconds, 0.020);
+    EXPECT_LT(waited.seconds, waited.waitSeconds) << "the frame's own time leaves the 20 ms wait out";
+    EXPECT_LT(waited.slowestModuleSeconds, waited.waitSeconds);
+    EXPECT_LT(waited.stageSeconds[static_cast<size_t>(FrameStage::Finish)], waited.waitSeconds);
+    EXPECT_NE(runtime.frameTimes().DescribeWorst().find("for other threads"), std::string::npos);
 }
 
 }  // namespace
