@@ -79,6 +79,7 @@ SceneObject& Runtime::CreateObject(std::string name, SceneObject* parent) {
     o.parent_ = parent;
     o.constructing_ = buildDepth_ > 0;
     parent->children_.push_back(std::move(object));
+    parent->MarkShapeChanged();
     o.RefreshActiveInHierarchy();
     if (o.constructing_) built_.push_back(&o);
     return o;
@@ -209,6 +210,7 @@ void Runtime::OnActiveChanged(SceneObject& object, bool nowActive) {
 }
 
 void Runtime::OnEnabledChanged(Component& c, bool nowEnabled) {
+    c.object_->MarkShapeChanged();
     if (c.IsDestroyed() || c.object_->constructing_ || !c.object_->activeInHierarchy()) return;
     if (nowEnabled)
         CallAwakeAndEnable(c);
@@ -236,9 +238,11 @@ void Runtime::Destroy(Object& target) {
     if (target.IsDestroyed()) return;
     MarkBuilt();
     if (auto* object = dynamic_cast<SceneObject*>(&target)) {
+        object->MarkShapeChanged();
         MarkDestroyed(*object);
         pendingObjectDestroys_.push_back(object);
     } else if (auto* c = dynamic_cast<Component*>(&target)) {
+        c->object_->MarkShapeChanged();
         KillRoutinesOf(*c);
         c->ReleaseHandle();
         pendingComponentDestroys_.push_back(c);

@@ -22,9 +22,14 @@ void SceneObject::SetLayer(int layer) {
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    MarkShapeChanged();
     bool was = activeInHierarchy_;
     RefreshActiveInHierarchy();
     if (was != activeInHierarchy_) runtime_.OnActiveChanged(*this, activeInHierarchy_);
+}
+
+void SceneObject::MarkShapeChanged() {
+    for (SceneObject* o = this; o; o = o->parent_) ++o->shapeVersion_;
 }
 
 void SceneObject::RefreshActiveInHierarchy() {
@@ -64,6 +69,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
+    MarkShapeChanged();
 }
 
 SceneObject* SceneObject::FindChild(std::string_view path) const {
@@ -88,6 +94,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     Vec3 worldPos = position();
     float worldRot = rotation();
     Vec2 worldScale = lossyScale();
+    if (parent_) parent_->MarkShapeChanged();
 
     auto& from = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
@@ -96,6 +103,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     Scene* newScene = parent ? parent->scene_ : scene_;
     (parent ? parent->children_ : newScene->roots_).push_back(std::move(self));
     parent_ = parent;
+    MarkShapeChanged();
     if (newScene != scene_) VisitDepthFirst([newScene](SceneObject& o) { o.scene_ = newScene; });
 
     if (worldPositionStays) {
@@ -216,6 +224,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component, uint3
     Component& c = *component;
     c.object_ = this;
     components_.push_back(std::move(component));
+    MarkShapeChanged();
     runtime_.AttachComponent(*this, c, hooks);
     return c;
 }

@@ -93,6 +93,12 @@ public:
     void Watch() { ++watchers_; }
     void Unwatch() { if (watchers_ > 0) --watchers_; }
 
+    /// Grows whenever this object or one below it changes shape: a child created, destroyed, moved
+    /// to another parent or reordered, an object switched on or off, a component added, destroyed,
+    /// enabled or disabled. Moves and field writes leave it alone. What a walk of the subtree that
+    /// is kept from one frame to the next compares.
+    uint64_t shapeVersion() const { return shapeVersion_; }
+
 private:
     friend class Runtime;
     friend class Scene;
@@ -102,6 +108,7 @@ private:
     void UpdateWorld() const;
     void CountEnabled(uint32_t hooks, int change);  // a component with these hooks was enabled (+1) or disabled (-1)
     void RefreshActiveInHierarchy();
+    void MarkShapeChanged();  // this object and every one above it
 
     Runtime& runtime_;
     std::string name_;
@@ -116,6 +123,7 @@ private:
     int watchers_ = 0;
     int enabledTriggerStay_ = 0;
     int enabledCollisionStay_ = 0;
+    uint64_t shapeVersion_ = 0;
 
     Vec3 localPosition_{0, 0, 0};
     Vec3 localEuler_{0, 0, 0};

@@ -24,21 +24,22 @@ UiFrame Canvas::RootFrame() const {
             Rect{-s.x / 2, -s.y / 2, s.x, s.y}};
 }
 
-void Canvas::UpdateLayout() { CanvasTree::Build(*this, nodes_); }
+const std::vector<UiNode>& Canvas::UpdateLayout() { return tree_.Update(*this); }
 
 void Canvas::OnEnable() {
     Renderable::OnEnable();
     ++enabledVersion_;
+    tree_.Forget();
 }
 
 void Canvas::OnDisable() {
     Renderable::OnDisable();
     ++enabledVersion_;
+    tree_.Forget();
 }
 
 void Canvas::Draw(RenderContext& context) {
-    CanvasTree::Build(*this, nodes_);
-    layers_.Draw(context, nodes_);
+    layers_.Draw(context, UpdateLayout());
 }
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 // any), centred on its origin; a RectTransform on its own object is ignored. Canvases are
 // ordered like every drawable (sorting layer, then sortingOrder); inside one, an element draws
 // before its children, children in child order. A canvas below another draws itself. What
-// stays the same from frame to frame is drawn from recorded pictures (CanvasLayers).
+// stays the same from frame to frame is drawn from recorded pictures (CanvasLayers). Drawing and
+// hit tests lay out and place the elements from one walk of the objects, kept until their shape
+// changes (CanvasTree).
 #include <cstdint>
 #include <vector>
 
@@ -21,7 +23,8 @@ public:
     float ScaleFactor() const;   // screen pixels per canvas unit
     Vec2 size() const;           // the screen in canvas units
     UiFrame RootFrame() const;   // the canvas rectangle and its map to pixels
-    void UpdateLayout();         // runs the size fitters and layout groups below it now
+    const std::vector<UiNode>& UpdateLayout();  // runs the size fitters and layout groups below it now; its elements in drawing order
+    const CanvasTree& tree() const { return tree_; }
 
     bool IsOverlay() const override { return true; }
     void Draw(RenderContext& context) override;
@@ -33,7 +36,7 @@ public:
 
 private:
     static inline uint64_t enabledVersion_ = 0;
-    std::vector<UiNode> nodes_;
+    CanvasTree tree_;  // shared by drawing and hit tests
     CanvasLayers layers_;
 };
 

@@ -38,8 +38,8 @@ const std::vector<Ref<Canvas>>& UiRaycaster::CanvasesTopmostFirst() {
 }
 
 void UiRaycaster::Collect(Canvas& canvas, Vec2 pixel, bool firstOnly, std::vector<RaycastResult>& hits) {
-    CanvasTree::Build(canvas, nodes_);
-    for (auto node = nodes_.rbegin(); node != nodes_.rend(); ++node) {
+    const std::vector<UiNode>& nodes = canvas.UpdateLayout();
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
         if (!node->blocksRaycasts || (node->clip && !node->clip->Contains(pixel))) continue;
         if (!node->frame.ContainsScreenPoint(pixel)) continue;
         const auto& components = node->object->components();

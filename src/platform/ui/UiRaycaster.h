@@ -3,19 +3,20 @@
 // drawn last first, and inside one the element drawn last first. Canvas groups that let hits
 // through, clipped-away parts of scroll lists and graphics that are no raycast target are skipped.
 // The canvases in drawing order are kept until one is switched on or off (Canvas::enabledVersion);
-// each canvas's tree is walked again per test, since animated elements move without changing it.
+// each canvas keeps its walk of the objects until their shape changes and places the elements
+// afresh per test, since animated elements move without changing it (CanvasTree).
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "platform/ui/CanvasTree.h"
 
 namespace engine {
 
 class Canvas;
 class Graphic;
+class SceneObject;
 
 /// One hit, valid for the frame it was found in.
 struct RaycastResult {
@@ -37,7 +38,6 @@ private:
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Canvas*> sorting_;             // canvases_ being made, kept for its room
     std::optional<uint64_t> canvasesVersion_;  // the Canvas::enabledVersion canvases_ was made for
-    std::vector<UiNode> nodes_;
     std::vector<RaycastResult> anyHits_;
 };
 

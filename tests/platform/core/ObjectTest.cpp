@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Runtime.h"
 
@@ -118,6 +120,54 @@ TEST_F(ObjectTest, LayersAreChecked) {
     EXPECT_EQ(a.layer(), 31);
     EXPECT_THROW(a.SetLayer(32), std::out_of_range);
     EXPECT_THROW(a.SetLayer(-1), std::out_of_range);
+}
+
+TEST_F(ObjectTest, TheShapeVersionGrowsOnTheObjectAndAboveWithEveryChangeOfShapeOnly) {
+    struct Objects {
+        SceneObject *top, *middle, *child, *sibling, *other;
+        Other* part;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Runtime&, Objects&)> change;
+        bool shape;
+    };
+    const Case cases[] = {
+        {"a child created", [](Runtime& r, Objects& o) { r.CreateObject("new", o.child); }, true},
+        {"switched off", [](Runtime&, Objects& o) { o.child->SetActive(false); }, true},
+        {"moved to another parent", [](Runtime&, Objects& o) { o.child->SetParent(o.other); }, true},
+        {"reordered", [](Runtime&, Objects& o) { o.child->SetSiblingIndex(1); }, true},
+        {"a component added", [](Runtime&, Objects& o) { o.child->AddComponent<Base>(); }, true},
+        {"a component disabled", [](Runtime&, Objects& o) { o.part->SetEnabled(false); }, true},
+        {"a component destroyed", [](Runtime& r, Objects& o) { r.Destroy(*o.part); }, true},
+        {"destroyed", [](Runtime& r, Objects& o) { r.Destroy(*o.child); }, true},
+        {"moved, turned and scaled", [](Runtime&, Objects& o) {
+             o.child->SetLocalPosition({1, 2, 0});
+             o.child->SetLocalRotation(30);
+             o.child->SetLocalScale({2, 2, 1});
+         }, false},
+        {"renamed and put on another layer", [](Runtime&, Objects& o) {
+             o.child->SetName("renamed");
+             o.child->SetLayer(3);
+         }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Objects o{};
+        o.top = &runtime.CreateObject("top");
+        o.middle = &runtime.CreateObject("middle", o.top);
+        o.child = &runtime.CreateObject("child", o.middle);
+        o.sibling = &runtime.CreateObject("sibling", o.middle);
+        o.other = &runtime.CreateObject("other");
+        o.part = &o.child->AddComponent<Other>();
+        const uint64_t top = o.top->shapeVersion(), middle = o.middle->shapeVersion(), sibling = o.sibling->shapeVersion();
+        c.change(runtime, o);
+        EXPECT_EQ(o.top->shapeVersion() != top, c.shape);
+        EXPECT_EQ(o.middle->shapeVersion() != middle, c.shape);
+        EXPECT_EQ(o.sibling->shapeVersion(), sibling);
+        DestroyImmediate(*o.top);
+        DestroyImmediate(*o.other);
+    }
 }
 
 }  // namespace
