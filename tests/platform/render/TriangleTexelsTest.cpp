@@ -28,6 +28,7 @@ struct TriangleCase {
     float degrees;
     bool flipped;     // the picture mirrored across its vertical middle
     SDL_Rect clip;    // empty: none
+    float inset = 0;  // the share of the picture left out on each side
 };
 
 // Every texel its own opaque colour, so a wrong pick shows.
@@ -49,8 +50,9 @@ std::array<SDL_Vertex, 4> Quad(const TriangleCase& c) {
     const float turn = c.degrees * 3.14159265f / 180, cosine = std::cos(turn), sine = std::sin(turn);
     const std::array<SDL_FPoint, 4> offsets{SDL_FPoint{-c.half.x, -c.half.y}, {c.half.x, -c.half.y}, {c.half.x, c.half.y},
                                             {-c.half.x, c.half.y}};
-    const float u0 = c.flipped ? 1.0f : 0.0f, u1 = 1 - u0;
-    const std::array<SDL_FPoint, 4> uv{SDL_FPoint{u0, 0}, {u1, 0}, {u1, 1}, {u0, 1}};
+    const float low = c.inset, high = 1 - c.inset;
+    const float u0 = c.flipped ? high : low, u1 = c.flipped ? low : high;
+    const std::array<SDL_FPoint, 4> uv{SDL_FPoint{u0, low}, {u1, low}, {u1, high}, {u0, high}};
     std::array<SDL_Vertex, 4> quad{};
     for (int i = 0; i < 4; ++i)
         quad[i] = {{c.centre.x + offsets[i].x * cosine - offsets[i].y * sine, c.centre.y + offsets[i].x * sine + offsets[i].y * cosine},
@@ -67,6 +69,7 @@ TEST(TriangleTexelsTest, CoversAndPicksAsSdlsTriangles) {
         {"long and thin", {12, 12}, {11, 1.5f}, 10, false, {}},
         {"partly off the target", {3, 21}, {9, 9}, 30, false, {}},
         {"clipped", {12, 12}, {9, 9}, 45, false, {5, 7, 11, 9}},
+        {"the middle of the picture", {12, 12}, {8, 8}, 20, false, {}, 0.25f},
     };
     const std::vector<uint32_t> texels = Fixture();
     const TexturePixels pixels = TexturePixels::FromRgba(Side, Side, texels.data(), Side * 4);
