@@ -128,7 +128,7 @@ void Renderer2D::DrawTexture(const Texture& texture, const Quad& corners, Color 
                                              ToSdl(corners.bottomRight, c, {u1, v1}),
                                              ToSdl(corners.bottomLeft, c, {u0, v1})};
     if (turnedQuads && !AxisAligned(corners)) {
-        if (!Flat(corners)) turnedQuads->Draw(texture.Native(), vertices, c);
+        if (!Flat(corners)) turnedQuads->Draw(texture, vertices, c);
         return;
     }
     constexpr std::array<int, 6> indices{0, 1, 2, 0, 2, 3};

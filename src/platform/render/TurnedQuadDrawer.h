@@ -1,16 +1,18 @@
 #pragma once
-// Draws a texture onto a turned quad on the software renderer in two cheap steps instead of one
-// dear one: SDL's software triangles blend texel by texel many times slower than it blends a
-// rectangle, but copy texels unblended quickly. So the quad is first copied unblended into a
-// clear scratch picture the size of its bounds, picking the same texels, and that picture is
-// then blended onto the target as a rectangle, tinted as the quad would have been.
+// Draws a texture onto a turned quad on the software renderer. SDL's own triangles test and
+// divide at every pixel of their bounds and blend texel by texel, many times slower than SDL
+// blends a rectangle. So the quad's texels are copied here, from the pixels the texture keeps,
+// into a clear scratch picture, row by row over only the columns the quad covers and picking the
+// same texels SDL's triangles would; the picture is then blended onto the target as a stack of
+// rectangles that follow the quad's outline, tinted as the quad would have been.
 #include <SDL.h>
 
 #include <array>
-
-#include "platform/core/Math.h"
+#include <vector>
 
 namespace engine {
+
+class Texture;
 
 class TurnedQuadDrawer {
 public:
@@ -20,7 +22,7 @@ public:
     TurnedQuadDrawer& operator=(const TurnedQuadDrawer&) = delete;
 
     // The quad's four vertices (two triangles 0-1-2, 0-2-3) in target pixels; throws RenderError.
-    void Draw(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& quad, SDL_Color tint);
+    void Draw(const Texture& texture, const std::array<SDL_Vertex, 4>& quad, SDL_Color tint);
 
 private:
     void PrepareScratch(int width, int height);
@@ -29,6 +31,7 @@ private:
     SDL_Texture* scratch = nullptr;
     int scratchWidth = 0;
     int scratchHeight = 0;
+    std::vector<SDL_Rect> bands;  // the target rectangles blended, kept to spare allocations
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@ struct TurnCase {
     float degrees;
     Color tint;
     bool clipped;
+    Vec2 centre{48, 48};
 };
 
 class TurnedQuadTest : public rendertest::RenderFixture {
@@ -31,13 +32,17 @@ protected:
 };
 
 TEST_F(TurnedQuadTest, DrawsTheSamePixelsAsBlendedTriangles) {
-    const TurnCase cases[] = {{30, Color::White(), false}, {-117, {1, 0.5f, 0.2f, 0.6f}, false}, {45, Color::White(), true}};
+    const TurnCase cases[] = {{30, Color::White(), false},
+                              {-117, {1, 0.5f, 0.2f, 0.6f}, false},
+                              {45, Color::White(), true},
+                              {90, Color::White(), false},
+                              {30, Color::White(), false, {8, 90}}};  // partly off the target
     const engine::Texture& texture = textures.Get(rendertest::DataDir / "halves.svg", 60, 30);
     const engine::Texture& same = referenceTextures.Get(rendertest::DataDir / "halves.svg", 60, 30);
     engine::Renderer2D direct(*reference);
     for (const TurnCase& c : cases) {
         SCOPED_TRACE(c.degrees);
-        const Affine2 place = Affine2::FromTRS({48, 48}, c.degrees, {1, 1}) * Affine2::FromTRS({-30, -15}, 0, {1, 1});
+        const Affine2 place = Affine2::FromTRS(c.centre, c.degrees, {1, 1}) * Affine2::FromTRS({-30, -15}, 0, {1, 1});
         const std::array<Vec2, 4> corners{place.TransformPoint({0, 0}), place.TransformPoint({60, 0}),
                                           place.TransformPoint({60, 30}), place.TransformPoint({0, 30})};
         renderer.Clear({0.1f, 0.3f, 0.2f, 1});
