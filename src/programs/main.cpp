@@ -94,9 +94,7 @@ int main(int argc, char** argv) {
             const engine::FrameTimeRecord& times = app.runtime().frameTimes();
             std::cout << times.frames() << " frames, " << static_cast<int64_t>(times.totalSeconds() / times.frames() * 1e6)
                       << " us of main-thread time each; " << times.DescribeWorst() << std::endl;
-            if (times.longestWait().number > 0)
-                std::cout << "longest wait for other threads: frame " << times.longestWait().number << ", "
-                          << times.longestWait().waitSeconds * 1000 << " ms" << std::endl;
+            if (const std::string wait = times.DescribeLongestWait(); !wait.empty()) std::cout << wait << std::endl;
             code = autoplay->succeeded() ? 0 : 1;
         }
         if (monkey) {

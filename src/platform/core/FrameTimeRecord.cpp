@@ -89,4 +89,10 @@ std::string FrameTimeRecord::DescribeWorst() const {
     return text + ")";
 }
 
+std::string FrameTimeRecord::DescribeLongestWait() const {
+    if (longestWait_.number == 0) return {};
+    return "longest wait for other threads: frame " + std::to_string(longestWait_.number) + ", " +
+           Milliseconds(longestWait_.waitSeconds);
+}
+
 }  // namespace engine

@@ -50,6 +50,8 @@ public:
     const Frame& longestWait() const { return longestWait_; }  // the frame that waited longest; number 0 when none did
     /// "worst frame 812: 21.40 ms (Finish 19.80 ms, Update 1.10 ms; slowest call SceneManager in Finish 19.70 ms)"
     std::string DescribeWorst() const;
+    /// "longest wait for other threads: frame 575, 9.12 ms"; empty when no frame waited
+    std::string DescribeLongestWait() const;
 
 private:
     Frame current_;

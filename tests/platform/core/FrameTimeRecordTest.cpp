@@ -56,6 +56,7 @@ TEST(FrameTimeRecordTest, TimeBlockedOnAnotherThreadIsKeptApartFromTheFramesOwn)
     EXPECT_LT(waited.slowestModuleSeconds, waited.waitSeconds);
     EXPECT_LT(waited.stageSeconds[static_cast<size_t>(FrameStage::Finish)], waited.waitSeconds);
     EXPECT_NE(runtime.frameTimes().DescribeWorst().find("for other threads"), std::string::npos);
+    EXPECT_EQ(runtime.frameTimes().DescribeLongestWait().rfind("longest wait for other threads: frame ", 0), 0u);
 }
 
 }  // namespace
