@@ -43,6 +43,13 @@ SurfacePtr ReadSurface(const std::filesystem::path& file, bool svg, int width, i
         SDL_RWclose(source);
         throw RenderError("cannot read image '" + file.string() + "': not " + (svg ? "an SVG" : "a PNG") + " file");
     }
+    // SDL_image's SVG reader reads memory it never set when it cuts a stroke into dashes, so the
+    // picture gets stray marks that change from one load to the next.
+    if (svg && bytes.find("stroke-dasharray") != std::string::npos) {
+        SDL_RWclose(source);
+        throw RenderError("cannot read image '" + file.string() +
+                          "': dashed strokes (stroke-dasharray) come out with stray marks; draw each dash as a path of its own");
+    }
     SurfacePtr surface(svg ? IMG_LoadSizedSVG_RW(source, width, height) : IMG_LoadPNG_RW(source));
     SDL_RWclose(source);
     if (!surface) throw RenderError::FromSdl("cannot read image '" + file.string() + "'");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fstream>
 #include <string>
 
 #include "RenderFixture.h"
@@ -122,8 +123,11 @@ TEST_F(TextureCacheTest, PngLoadsAtItsOwnSize) {
 
 TEST_F(TextureCacheTest, BadFilesAreNamedInTheError) {
     testsupport::TempDir dir;
+    // SDL_image's reader leaves stray marks in a dashed stroke, different at each load.
+    std::ofstream(dir.path() / "dashed.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
+                                             << R"(<path d="M2 2 L18 18" stroke="#000" stroke-dasharray="4 2"/></svg>)";
     for (const auto& file : {DataDir / "missing.svg", DataDir / "not-an-image.svg", DataDir / "not-an-image.png",
-                             dir.path() / "picture.gif", dir.path() / "missing.png"}) {
+                             dir.path() / "picture.gif", dir.path() / "missing.png", dir.path() / "dashed.svg"}) {
         try {
             textures.Get(file);
             ADD_FAILURE() << "expected a RenderError for " << file;
