@@ -42,7 +42,10 @@ void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
-    std::string line = Prefix(level);
+    // Kept per thread, so a line logged every frame (a joint's force, say) allocates nothing once
+    // the longest line so far has been written.
+    thread_local std::string line;
+    line.assign(Prefix(level));
     line.append(text);
     line.push_back('\n');
 
