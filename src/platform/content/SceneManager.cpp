@@ -49,11 +49,13 @@ void SceneManager::CancelWaiting() {
     if (async_->built) content_.runtime().Destroy(*async_->built);
     auto operation = async_->operation;
     std::string file = content_.Label(async_->file);
+    Retire(std::move(async_->files));
     async_.reset();
     operation->Finish(ContentError(file, "", "", "replaced by a later scene load"));
 }
 
 void SceneManager::FinishFrame() {
+    std::erase_if(retired_, [](const std::unique_ptr<ScenePrefetch>& files) { return files->Retired(); });
     if (waiting_) {
         Waiting waiting = std::move(*waiting_);
         waiting_.reset();
@@ -103,14 +105,21 @@ void SceneManager::Advance(AsyncLoad& load) {
     } catch (const ContentError& e) {
         Log::Error("scene load failed: " + std::string(e.what()));
         auto operation = load.operation;
+        Retire(std::move(load.files));
         async_.reset();
         operation->Finish(e);
         return;
     }
     AsyncLoad done = std::move(load);
     async_.reset();
+    Retire(std::move(done.files));
     if (done.built) Replace(*done.built, std::to_string(done.buildIndex), done.buildIndex);
     done.operation->Finish(std::nullopt);
+}
+
+void SceneManager::Retire(std::unique_ptr<ScenePrefetch> files) {
+    files->Retire();
+    retired_.push_back(std::move(files));
 }
 
 void SceneManager::Replace(SceneObject& root, const std::string& name, int buildIndex) {

@@ -64,10 +64,12 @@ private:
     void CancelWaiting();
     void Advance(AsyncLoad& load);
     void Replace(SceneObject& root, const std::string& name, int buildIndex);
+    void Retire(std::unique_ptr<ScenePrefetch> files);
 
     ContentSystem& content_;
     std::optional<Waiting> waiting_;
     std::optional<AsyncLoad> async_;
+    std::vector<std::unique_ptr<ScenePrefetch>> retired_;  // freeing what they read on their own threads
 };
 
 }  // namespace engine

@@ -32,12 +32,41 @@ ScenePrefetch::ScenePrefetch(Mode mode, std::filesystem::path root, std::filesys
 }
 
 ScenePrefetch::~ScenePrefetch() {
-    stopping_ = true;
+    Retire();
     if (thread_.joinable()) thread_.join();
+}
+
+void ScenePrefetch::Retire() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    retiring_.notify_all();
+    if (mode_ == Mode::Inline) {
+        Free();
+        ended_ = true;
+    }
 }
 
 void ScenePrefetch::Run() {
     while (Step()) {
+    }
+    {
+        std::unique_lock lock(mutex_);
+        retiring_.wait(lock, [this] { return stopping_.load(); });
+    }
+    Free();
+    ended_ = true;
+}
+
+void ScenePrefetch::Free() {
+    // Swapped out under the lock, destroyed after it.
+    std::optional<Json> scene;
+    std::deque<std::vector<Part>> groups;
+    {
+        std::lock_guard lock(mutex_);
+        scene.swap(scene_);
+        groups.swap(groups_);
     }
 }
 

@@ -39,7 +39,7 @@ public:
     };
 
     ScenePrefetch(Mode mode, std::filesystem::path root, std::filesystem::path scene, std::string label);
-    ~ScenePrefetch();  // stops after the file in hand
+    ~ScenePrefetch();  // stops after the file in hand; what was read is freed on the reader's thread
     ScenePrefetch(const ScenePrefetch&) = delete;
     ScenePrefetch& operator=(const ScenePrefetch&) = delete;
 
@@ -52,8 +52,15 @@ public:
     /// Group i (for named()[i]) once read, else null; wait as for Scene.
     const std::vector<Part>* Group(size_t i, bool wait, Clock::duration& waited);
 
+    /// Done with everything it gave: the reader frees it all and ends, as freeing every parsed
+    /// file at once takes milliseconds. Inline, it is freed here. Retired() tells when it has ended,
+    /// so destroying it no longer waits.
+    void Retire();
+    bool Retired() const { return ended_; }
+
 private:
     void Run();
+    void Free();  // drops what was read
     bool Step();  // reads the next file or group; false once everything is read or it was stopped
     void ReadGroup(const std::string& path, std::vector<std::string>& chain, std::vector<Part>& group);
     void Prefetch(const Json& json) const;
@@ -65,9 +72,11 @@ private:
     std::filesystem::path sceneFile_;
     std::string label_;
     std::atomic<bool> stopping_{false};
+    std::atomic<bool> ended_{false};  // the reader has freed what it read and ended
 
     std::mutex mutex_;  // guards what the reader publishes below; published entries never change
     std::condition_variable published_;
+    std::condition_variable retiring_;  // told when stopping_ is set
     bool sceneRead_ = false;
     std::optional<Json> scene_;
     std::exception_ptr sceneError_;

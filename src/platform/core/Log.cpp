@@ -61,8 +61,9 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (state.file) {
         // Written per line so a crash keeps everything logged before it.
         if (std::string problem = state.file->Append(line); !problem.empty()) {
-            std::string failure = std::string(Prefix(LogLevel::Error)) + "Cannot write the log file " +
-                                  state.file->path().string() + " (" + problem + "); logging to stderr only\n";
+            std::string failure = Prefix(LogLevel::Error);
+            failure.append("Cannot write the log file ").append(state.file->path().string());
+            failure.append(" (").append(problem).append("); logging to stderr only\n");
             std::fwrite(failure.data(), 1, failure.size(), stderr);
             CloseFileLocked(state);
         }

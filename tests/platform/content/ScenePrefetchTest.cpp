@@ -6,6 +6,7 @@
 #include <fstream>
 #include <mutex>
 #include <set>
+#include <thread>
 
 #include "ContentFixture.h"
 #include "TempDir.h"
@@ -95,6 +96,18 @@ TEST_P(ScenePrefetchTest, AnUnreadableSceneGivesItsError) {
     } catch (const ContentError& e) {
         EXPECT_EQ(e.file(), "scenes/1.json");
     }
+}
+
+// Freeing every parsed file takes milliseconds, so the reader does it once the load is done.
+TEST_P(ScenePrefetchTest, ARetiredReaderFreesWhatItReadAndEnds) {
+    ScenePrefetch files(GetParam(), root, root / "scenes/1.json", "scenes/1.json");
+    ScenePrefetch::Clock::duration waited{};
+    ASSERT_NE(files.Scene(true, waited), nullptr);
+    ASSERT_NE(files.Group(0, true, waited), nullptr);
+    EXPECT_FALSE(files.Retired());
+    files.Retire();
+    while (!files.Retired()) std::this_thread::yield();
+    EXPECT_EQ(files.Group(0, false, waited), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ScenePrefetchTest, ::testing::Values(ScenePrefetch::Mode::Thread, ScenePrefetch::Mode::Inline),
