@@ -110,9 +110,20 @@ void RenderModule::DrawNow() {
                                r->registration_);
     };
     std::sort(sorted_.begin(), sorted_.end(), [&](auto* a, auto* b) { return key(a) < key(b); });
+    // Overlays come last, so everything else lies under all of them.
+    cover_.Reset(Screen::width, Screen::height);
+    for (auto r = sorted_.rbegin(); r != sorted_.rend() && (*r)->IsOverlay(); ++r) {
+        try {
+            (*r)->PrepareUnder(context, cover_);
+        } catch (const std::exception& e) {
+            Log::Error("preparing " + (*r)->DebugName() + " failed: " + e.what());
+        }
+    }
     for (Renderable* r : sorted_) {
         if (!r->IsOverlay() && !camera) continue;
         try {
+            if (!r->IsOverlay())
+                if (const std::optional<Rect> bounds = r->PixelBounds(context); bounds && !cover_.Visible(*bounds)) continue;
             r->Draw(context);
         } catch (const std::exception& e) {
             Log::Error("drawing " + r->DebugName() + " failed: " + e.what());

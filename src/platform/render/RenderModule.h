@@ -13,6 +13,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/LayerRecorder.h"
+#include "platform/render/OpaqueCover.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/TextureCache.h"
@@ -55,6 +56,7 @@ private:
     TextRenderer text_;
     Renderer2D renderer_;
     LayerRecorder layers_;
+    OpaqueCover cover_;  // what the overlays will paint opaque this frame
     std::vector<Renderable*> drawables_;
     std::vector<Renderable*> sorted_;
     std::vector<std::string> sortingLayers_{"Default"};

@@ -1,5 +1,6 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -26,15 +27,34 @@ std::array<Span, 2> WrappedSpans(float shift) {  // shift in 0..1
 
 }  // namespace
 
+Affine2 SpriteRenderer::PictureToScreen(const RenderContext& context, Vec2 pictureSize) const {
+    const float unit = 1.0f / sprite->pixelsPerUnit;
+    // Picture pixels (rows downwards from the top-left) into the object's space, pivot at its origin.
+    const Affine2 picture{unit, 0, 0, -unit, -sprite->pivot.x * pictureSize.x * unit, (1 - sprite->pivot.y) * pictureSize.y * unit};
+    const Affine2 mirror{flipX ? -1.0f : 1.0f, 0, 0, flipY ? -1.0f : 1.0f, 0, 0};
+    return context.worldToScreen * sceneObject().worldMatrix() * mirror * picture;
+}
+
+std::optional<Rect> SpriteRenderer::PixelBounds(const RenderContext& context) const {
+    if (!sprite) return std::nullopt;
+    const SpriteImage& image = context.textures.Image(sprite->file);
+    const Vec2 size{static_cast<float>(image.width), static_cast<float>(image.height)};
+    const Affine2 toScreen = PictureToScreen(context, size);
+    const std::array<Vec2, 4> corners{toScreen.TransformPoint({0, 0}), toScreen.TransformPoint({size.x, 0}),
+                                      toScreen.TransformPoint(size), toScreen.TransformPoint({0, size.y})};
+    Vec2 low = corners[0], high = corners[0];
+    for (const Vec2& corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 void SpriteRenderer::Draw(RenderContext& context) {
     if (!sprite) return;
     const SpriteImage& image = context.textures.Image(sprite->file);
     const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
-    const float unit = 1.0f / sprite->pixelsPerUnit;
-    // Picture pixels (rows downwards from the top-left) into the object's space, pivot at its origin.
-    const Affine2 picture{unit, 0, 0, -unit, -sprite->pivot.x * w * unit, (1 - sprite->pivot.y) * h * unit};
-    const Affine2 mirror{flipX ? -1.0f : 1.0f, 0, 0, flipY ? -1.0f : 1.0f, 0, 0};
-    const Affine2 toScreen = context.worldToScreen * sceneObject().worldMatrix() * mirror * picture;
+    const Affine2 toScreen = PictureToScreen(context, {w, h});
     const int pixelWidth = static_cast<int>(std::ceil(toScreen.TransformVector({w, 0}).Length()));
     const int pixelHeight = static_cast<int>(std::ceil(toScreen.TransformVector({0, h}).Length()));
     if (pixelWidth == 0 || pixelHeight == 0) return;

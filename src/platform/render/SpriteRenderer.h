@@ -20,8 +20,12 @@ public:
     Vec2 textureOffset;                    /// Scrolls the picture within its rectangle, wrapping; in picture sizes, y up.
 
     void Draw(RenderContext& context) override;
+    std::optional<Rect> PixelBounds(const RenderContext& context) const override;
 
     static void Reflect(TypeBuilder<SpriteRenderer>& t);
+
+private:
+    Affine2 PictureToScreen(const RenderContext& context, Vec2 pictureSize) const;  // picture pixels to target pixels
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/render/OpaqueCover.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasScaler.h"
 
@@ -38,8 +39,19 @@ void Canvas::OnDisable() {
     tree_.Forget();
 }
 
+void Canvas::PrepareUnder(RenderContext& context, OpaqueCover& cover) {
+    layers_.Prepare(context, UpdateLayout(), cover);
+    prepared_ = true;
+}
+
 void Canvas::Draw(RenderContext& context) {
-    layers_.Draw(context, UpdateLayout());
+    if (!prepared_) {
+        OpaqueCover nothing;
+        nothing.Reset(Screen::width, Screen::height);
+        PrepareUnder(context, nothing);
+    }
+    prepared_ = false;
+    layers_.Draw(context);
 }
 
 }  // namespace engine

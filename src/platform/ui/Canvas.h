@@ -27,7 +27,8 @@ public:
     const CanvasTree& tree() const { return tree_; }
 
     bool IsOverlay() const override { return true; }
-    void Draw(RenderContext& context) override;
+    void PrepareUnder(RenderContext& context, OpaqueCover& cover) override;
+    void Draw(RenderContext& context) override;  // prepares itself first when the frame did not
 
     void OnEnable() override;
     void OnDisable() override;
@@ -38,6 +39,7 @@ private:
     static inline uint64_t enabledVersion_ = 0;
     CanvasTree tree_;  // shared by drawing and hit tests
     CanvasLayers layers_;
+    bool prepared_ = false;  // PrepareUnder ran for the drawing to come
 };
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 #include "platform/render/LayerRecorder.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/Renderer2D.h"
-#include "platform/render/Screen.h"
 #include "platform/render/TextureCache.h"
 #include "platform/ui/DrawKey.h"
 #include "platform/ui/Graphic.h"
@@ -15,6 +14,15 @@
 namespace engine {
 
 namespace {
+
+Rect Bounds(const LayerPicture& picture) {  // of its strips; it has some
+    int left = picture.spans[0].x, top = picture.spans[0].y, right = left, bottom = top;
+    for (const LayerSpan& span : picture.spans) {
+        left = std::min(left, span.x), top = std::min(top, span.y);
+        right = std::max(right, span.x + span.width), bottom = std::max(bottom, span.y + span.height);
+    }
+    return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left), static_cast<float>(bottom - top)};
+}
 
 Rect Intersect(Rect a, Rect b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -53,7 +61,7 @@ void CanvasLayers::GroupRuns() {
     for (size_t begin = 0; begin < items_.size();) {
         size_t end = begin + 1;
         while (end < items_.size() && items_[end].settled == items_[begin].settled) ++end;
-        Run run{begin, end, items_[begin].settled, 0, std::nullopt};
+        Run run{begin, end, items_[begin].settled, 0, std::nullopt, false};
         if (run.settled) {
             DrawKey key;
             for (size_t i = begin; i < end; ++i) key.Add(items_[i].key);
@@ -66,26 +74,32 @@ void CanvasLayers::GroupRuns() {
     }
 }
 
-void CanvasLayers::ClipToVisible(int pixelWidth, int pixelHeight) {
-    cover_.Reset(pixelWidth, pixelHeight);
+void CanvasLayers::ClipToVisible(OpaqueCover& cover) {
     for (auto run = runs_.rbegin(); run != runs_.rend(); ++run) {
-        if (run->layer) cover_.Add(layers_[*run->layer].picture);
+        if (run->layer) {
+            const LayerPicture& picture = layers_[*run->layer].picture;
+            run->hidden = !picture.spans.empty() && !cover.Visible(Bounds(picture));
+            cover.Add(picture);
+        }
         if (run->settled) continue;
         for (size_t i = run->begin; i < run->end; ++i) {
             Item& item = items_[i];
             const std::optional<Rect> bounds = item.graphic->PixelBounds(item.node->frame);
             if (!bounds) continue;
-            const std::optional<Rect> visible = cover_.Visible(*bounds);
+            const std::optional<Rect> visible = cover.Visible(*bounds);
             item.hidden = !visible;
             if (visible) item.clip = item.clip ? Intersect(*item.clip, *visible) : *visible;
         }
     }
 }
 
-void CanvasLayers::Draw(RenderContext& context, const std::vector<UiNode>& nodes) {
+void CanvasLayers::Prepare(RenderContext& context, const std::vector<UiNode>& nodes, OpaqueCover& cover) {
     CollectItems(nodes, context.textures.Generation());
     GroupRuns();
-    ClipToVisible(Screen::width, Screen::height);
+    ClipToVisible(cover);
+}
+
+void CanvasLayers::Draw(RenderContext& context) {
     for (Layer& layer : layers_) layer.used = false;
     clip_.reset();
     for (Run& run : runs_) {
@@ -99,6 +113,10 @@ void CanvasLayers::Draw(RenderContext& context, const std::vector<UiNode>& nodes
 }
 
 void CanvasLayers::DrawSettled(RenderContext& context, Run& run) {
+    if (run.hidden) {
+        layers_[*run.layer].used = true;  // kept for when it shows again
+        return;
+    }
     SetClip(context, std::nullopt);  // a recording starts, and a picture is copied, unclipped
     if (!run.layer) {
         context.layers.Begin();

@@ -6,7 +6,8 @@
 // recorded once and copied back while it stays the same. Waiting for a graphic to settle keeps
 // a pulse that rests for a frame or two from recording its neighbours again and again. A graphic
 // drawn directly is clipped to what the opaque parts of the pictures copied after it leave
-// visible. Pictures no run used this frame are let go.
+// visible, this canvas's and those of the overlays drawn after it; a picture wholly under them is
+// not copied. Pictures no run used this frame are let go.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -27,7 +28,10 @@ class CanvasLayers {
 public:
     static constexpr int SettleFrames = 30;
 
-    void Draw(RenderContext& context, const std::vector<UiNode>& nodes);
+    /// This frame's graphics in drawing order, under cover (the opaque parts of what is drawn
+    /// after them); adds the opaque parts of the pictures that will be copied to cover.
+    void Prepare(RenderContext& context, const std::vector<UiNode>& nodes, OpaqueCover& cover);
+    void Draw(RenderContext& context);  // what the last Prepare made ready
 
 private:
     struct Item {
@@ -48,6 +52,7 @@ private:
         bool settled;
         uint64_t key;       // settled: of its items' keys
         std::optional<size_t> layer;  // settled: the picture recorded for that key, if any
+        bool hidden;                  // its picture lies wholly under later opaque ones
     };
     struct Layer {
         uint64_t key;
@@ -57,7 +62,7 @@ private:
 
     void CollectItems(const std::vector<UiNode>& nodes, uint64_t textureGeneration);
     void GroupRuns();
-    void ClipToVisible(int pixelWidth, int pixelHeight);
+    void ClipToVisible(OpaqueCover& cover);
     void DrawSettled(RenderContext& context, Run& run);
     void DrawDirectly(RenderContext& context, std::span<const Item> items);
     void SetClip(RenderContext& context, const std::optional<Rect>& clip);
@@ -67,7 +72,6 @@ private:
     std::vector<Seen> lastSeen_;  // sorted by graphic
     std::vector<Seen> seen_;
     std::vector<Layer> layers_;
-    OpaqueCover cover_;
     std::optional<Rect> clip_;
 };
 
