@@ -83,13 +83,45 @@ RowSpan TriangleTexels::Span(int y) const {
 
 void TriangleTexels::Copy(int y, RowSpan span, uint32_t* out) const {
     // The texel at a pixel is the edge-weighted mean of the vertices' texels, rounded down. Along
-    // a row its numerator grows by a constant, so whole texels and remainders are stepped.
+    // a row its numerator grows by a constant.
     int64_t numeratorX = 0, numeratorY = 0, growthX = 0, growthY = 0;
     for (int i = 0; i < 3; ++i) {
         const int64_t weight = Edge(i, span.from, y);
         numeratorX += weight * texel[i].x, numeratorY += weight * texel[i].y;
         growthX += stepX[i] * texel[i].x, growthY += stepX[i] * texel[i].y;
     }
+    const int64_t count = span.to - span.from;
+    if (count * doubleArea < (int64_t{1} << kFraction))
+        CopyFixed(numeratorX, numeratorY, growthX, growthY, count, out);
+    else
+        CopyExact(numeratorX, numeratorY, growthX, growthY, count, out);
+}
+
+void TriangleTexels::CopyFixed(int64_t numeratorX, int64_t numeratorY, int64_t growthX, int64_t growthY, int64_t count,
+                               uint32_t* out) const {
+    // The mean in fixed point, started rounded down and stepped rounded up: it ends at most count
+    // units of the last place above the true value, and a true value short of a whole texel is
+    // short by at least 1 / doubleArea, more than that as count * doubleArea < 2^kFraction; so
+    // both round down to the same texel.
+    using Wide = __int128;
+    const auto floorDiv = [](Wide a, Wide b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+    const Wide area = doubleArea;
+    int64_t u = static_cast<int64_t>((Wide{numeratorX} << kFraction) / area);
+    int64_t v = static_cast<int64_t>((Wide{numeratorY} << kFraction) / area);
+    const int64_t stepU = static_cast<int64_t>(-floorDiv(-(Wide{growthX} << kFraction), area));
+    const int64_t stepV = static_cast<int64_t>(-floorDiv(-(Wide{growthY} << kFraction), area));
+    const int64_t width = source.Width();
+    const uint32_t* texels = source.Data();
+    for (int64_t i = 0; i < count; ++i) {
+        out[i] = texels[(v >> kFraction) * width + (u >> kFraction)];
+        u += stepU;
+        v += stepV;
+    }
+}
+
+void TriangleTexels::CopyExact(int64_t numeratorX, int64_t numeratorY, int64_t growthX, int64_t growthY, int64_t count,
+                               uint32_t* out) const {
+    // Whole texels and remainders stepped, for triangles too large for CopyFixed.
     const int64_t width = source.Width();
     const int64_t stepTexelsX = FloorDiv(growthX, doubleArea), stepTexelsY = FloorDiv(growthY, doubleArea);
     const int64_t stepRestX = growthX - stepTexelsX * doubleArea, stepRestY = growthY - stepTexelsY * doubleArea;
@@ -97,7 +129,7 @@ void TriangleTexels::Copy(int y, RowSpan span, uint32_t* out) const {
     int64_t index = numeratorY / doubleArea * width + numeratorX / doubleArea;
     const int64_t stepIndex = stepTexelsY * width + stepTexelsX;
     const uint32_t* texels = source.Data();
-    for (int x = 0, count = span.to - span.from; x < count; ++x) {
+    for (int64_t x = 0; x < count; ++x) {
         out[x] = texels[index];
         index += stepIndex;
         restX += stepRestX;

@@ -31,7 +31,11 @@ public:
     void Copy(int y, RowSpan span, uint32_t* out) const;  // out: the pixel of column span.from
 
 private:
+    static constexpr int kFraction = 48;  // bits after the point of CopyFixed's texel coordinates
+
     int64_t Edge(int i, int x, int y) const { return origin[i] + stepX[i] * x + stepY[i] * y; }
+    void CopyFixed(int64_t numeratorX, int64_t numeratorY, int64_t growthX, int64_t growthY, int64_t count, uint32_t* out) const;
+    void CopyExact(int64_t numeratorX, int64_t numeratorY, int64_t growthX, int64_t growthY, int64_t count, uint32_t* out) const;
 
     const TexturePixels& source;
     SDL_Rect area{0, 0, 0, 0};

@@ -121,4 +121,35 @@ TEST(TriangleTexelsTest, CoversAndPicksAsSdlsTriangles) {
     }
 }
 
+// SDL draws nothing this large, so the texels are checked against their definition: the mean of
+// the corners' texels weighted by the edge values at the pixel's centre, rounded down.
+TEST(TriangleTexelsTest, AHugeTriangleStillPicksTheTexelsOfItsWeightedMean) {
+    const std::array<SDL_Point, 3> at{SDL_Point{-900000, -700000}, {1000000, -650000}, {-500000, 1100000}};
+    const std::array<SDL_Point, 3> texel{SDL_Point{0, 0}, {Side, 1}, {2, Side}};
+    const std::vector<uint32_t> texels = Fixture();
+    const TexturePixels pixels = TexturePixels::FromRgba(Side, Side, texels.data(), Side * 4);
+    const SDL_Rect bounds{0, 0, Target, Target};
+    const TriangleTexels triangle(at, texel, pixels, bounds);
+    // The largest coordinate on each axis is reached one short, as SDL does.
+    const std::array<SDL_Point, 3> used{SDL_Point{0, 0}, {Side - 1, 1}, {2, Side - 1}};
+    int checked = 0;
+    for (int y = 0; y < Target; ++y) {
+        const engine::RowSpan span = triangle.Span(y);
+        std::vector<uint32_t> row(Target, 0);
+        if (!span.Empty()) triangle.Copy(y, span, row.data() + span.from);
+        for (int x = span.from; x < span.to; ++x) {
+            __int128 weights = 0, sumX = 0, sumY = 0;
+            for (int i = 0; i < 3; ++i) {
+                const SDL_Point a = at[(i + 1) % 3], b = at[(i + 2) % 3];
+                const __int128 edge = __int128{2} * (b.x - a.x) * (2 * y + 1 - 2 * a.y) - __int128{2} * (b.y - a.y) * (2 * x + 1 - 2 * a.x);
+                weights += edge, sumX += edge * used[i].x, sumY += edge * used[i].y;
+            }
+            const int u = static_cast<int>(sumX / weights), v = static_cast<int>(sumY / weights);  // all of one sign
+            EXPECT_EQ(row[x], texels[v * Side + u]) << x << "," << y;
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, Target * Target) << "the triangle covers the whole target";
+}
+
 }  // namespace
