@@ -42,6 +42,20 @@ protected:
         box.SetIsTrigger(true);
         return area.AddComponent<EventRecorder>();
     }
+    struct Ball {
+        SceneObject& body;
+        SceneObject& shape;  // the object of its collider: the body's, or a child of it
+    };
+    /// A falling ball of radius 0.2.
+    Ball MakeBall(Vec2 at, bool trigger, bool colliderOnChild) {
+        SceneObject& body = Object("ball", at);
+        body.AddComponent<Rigidbody2D>();
+        SceneObject& shape = colliderOnChild ? Object("ballShape", {0, 0}, &body) : body;
+        auto& circle = shape.AddComponent<CircleCollider2D>();
+        circle.SetRadius(0.2f);
+        circle.SetIsTrigger(trigger);
+        return {body, shape};
+    }
 };
 
 struct PassCase {
@@ -55,12 +69,7 @@ class TriggerPassTest : public ContactCallbackTest, public ::testing::WithParamI
 TEST_P(TriggerPassTest, EnterOnceStayEveryStepBetweenExitOnceOnBothSides) {
     const PassCase& c = GetParam();
     EventRecorder& area = Area();
-    SceneObject& ball = Object("ball", {0, 3});
-    ball.AddComponent<Rigidbody2D>();
-    SceneObject& shape = c.colliderOnChild ? Object("ballShape", {0, 0}, &ball) : ball;
-    auto& circle = shape.AddComponent<CircleCollider2D>();
-    circle.SetRadius(0.2f);
-    circle.SetIsTrigger(c.ballIsTrigger);
+    const auto [ball, shape] = MakeBall({0, 3}, c.ballIsTrigger, c.colliderOnChild);
     EventRecorder& onShape = shape.AddComponent<EventRecorder>();
     EventRecorder& onBody = c.colliderOnChild ? ball.AddComponent<EventRecorder>() : onShape;
     Seconds(2);  // falls through the area and on
@@ -99,12 +108,7 @@ TEST_P(StayListenerTest, TheListeningSideHearsAStayEveryStep) {
     const StayCase& c = GetParam();
     SceneObject& ground = Object("ground", {0, -0.5f});
     ground.AddComponent<BoxCollider2D>().SetSize({20, 1});
-    SceneObject& ball = Object("ball", {0, 0.19f});
-    ball.AddComponent<Rigidbody2D>();
-    SceneObject& shape = c.colliderOnChild ? Object("ballShape", {0, 0}, &ball) : ball;
-    auto& circle = shape.AddComponent<CircleCollider2D>();
-    circle.SetRadius(0.2f);
-    circle.SetIsTrigger(c.ballIsTrigger);
+    const auto [ball, shape] = MakeBall({0, 0.19f}, c.ballIsTrigger, c.colliderOnChild);
     EventRecorder& listener = (c.listenerOnBall ? ball : ground).AddComponent<EventRecorder>();
     EnterExitRecorder& deaf = (c.listenerOnBall ? ground : shape).AddComponent<EnterExitRecorder>();
     if (c.ballIsTrigger) ball.GetComponent<Rigidbody2D>()->SetGravityScale(0);  // rests in the ground
